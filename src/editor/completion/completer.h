@@ -1,0 +1,50 @@
+// The completion list of a widget in which JavaScript is typed. The widget hands its key and input-method
+// events to event() after its own handling; the host's code model is asked once the typing pauses.
+#pragma once
+
+#include <QCompleter>
+#include <QHash>
+
+class KxOrvCompleterModel;
+class QInputMethodEvent;
+class QKeyEvent;
+class QTimer;
+
+class KxOrvCompleter : public QCompleter
+{
+    Q_OBJECT
+
+public:
+    // The parent is the edited widget.
+    explicit KxOrvCompleter(QObject* parent);
+
+    bool event(QEvent* event) override;
+    void completeNow();
+
+    bool isPopupPrepared() const { return m_popupPrepared; }
+    QAbstractItemView* popupView();
+    // Neither of these two creates the popup.
+    bool isPopupVisible() const;
+    void hidePopup();
+    // Whether the edited widget must ignore the key, because the visible list acts on it.
+    bool popupTakesKey(const QKeyEvent* event) const;
+
+    void showCompletion(const QString& prefix, const QHash<QString, int>& items, const QRect& cursorRect);
+
+public slots:
+    void onTimeout();
+    void onThemeChange();
+
+protected:
+    virtual void handleKeyPress(QKeyEvent* event);
+    virtual void handleInputMethod(QInputMethodEvent* event);
+    virtual void updateCompletion(int reason) = 0;
+
+    bool isAutomatic() const { return m_automatic; }
+
+private:
+    KxOrvCompleterModel* m_model;
+    QTimer* m_timer;
+    bool m_automatic = true;
+    bool m_popupPrepared = false;
+};

@@ -1,0 +1,25 @@
+// A node of the project tree. It only identifies what it stands for; texts are read from the host when shown.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+class IKDocument;
+
+struct KTreeItem
+{
+    enum Kind { Root = 0, Project = 1, CodeModule = 2, UserForm = 3, SourcesFolder = 4, FormsFolder = 5 };
+    static constexpr int NoModule = -1;
+
+    bool isModule() const { return kind == CodeModule || kind == UserForm; }
+    bool isFolder() const { return kind == SourcesFolder || kind == FormsFolder; }
+
+    KTreeItem* parent = nullptr;
+    std::vector<std::unique_ptr<KTreeItem>> children;
+    Kind kind = Root;
+    // The host document of the node's project.
+    IKDocument* document = nullptr;
+    int moduleId = NoModule;
+    // The remembered expansion; for a project also whether it was last known to be open to the editor.
+    bool expanded = true;
+};

@@ -1,0 +1,25 @@
+// The project tree: opens modules, keeps unviewable and locked projects shut, and renames in place.
+#pragma once
+
+#include <QTreeView>
+
+class KTreeView : public QTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit KTreeView(QWidget* parent);
+
+    void editCurrent();
+
+public slots:
+    void onExpanded(const QModelIndex& index);
+    void onSkinChanged();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+};
