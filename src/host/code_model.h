@@ -32,7 +32,8 @@ public:
 
     /// Completes a line that belongs to no module. When there is a list, `column` moves from the caret to the start
     /// of the word, `prefix` is the text to match and `items` maps names to their CompletionType.
-    virtual bool completeText(QString* lineText, int* column, QString* prefix, QHash<QString, int>* items, int reason) = 0;
+    virtual bool completeText(QString* lineText, int* column, QString* prefix, QHash<QString, int>* items,
+                              int reason) = 0;
     /// The same for a position in a module.
     virtual bool completeAt(IKJSModuleCode* module, int* position, QString* prefix, QHash<QString, int>* items,
                             int reason) = 0;

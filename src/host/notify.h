@@ -91,6 +91,16 @@ enum class DocumentNotify : quint32 {
 /// Codes that a form's controls and selection send to the design canvas.
 enum class FormNotify : quint32 {
     Closing = 17,
+    Repaint = 329,
+    Changed = 331,
+    HitCursor = 332, ///< The hit code is in the record's word.
+    SelectionChanged = 333,
+    BeginTextEdit = 334, ///< Control; const QPoint*.
+    TextEditMoved = 335,
+    QueryDrawsText = 336, ///< Control; bool* that receives the answer.
+    ShowDropDown = 337, ///< Control.
+    SizeChanged = 341,
+    ControlsAdded = 343, ///< The control that holds them.
 };
 
 /// One 64-bit parameter of a notification; the code says which type it holds.

@@ -3,6 +3,7 @@
 
 #include "host/core_object.h"
 #include "host/module.h"
+#include "host/runtime/system.h"
 
 #include <QByteArray>
 
@@ -76,7 +77,8 @@ public:
     virtual HRESULT setModified(bool modified) = 0;
     /// Runs a line of the immediate window; its output arrives as CommandWindowAppend before the call returns.
     virtual HRESULT runStatement(const WChar* text, const WChar* sourceName) = 0;
-    /// Shows the function of that name, after making it if there is none; fails for an illegal name. The editor passes 0.
+    /// Shows the function of that name, after making it if there is none; fails for an illegal name. The editor passes
+    /// 0.
     virtual HRESULT createFunction(const WChar* name, int options) = 0;
     /// A design canvas of the project is about to go.
     virtual void onFormWindowClosing() = 0;
