@@ -1,0 +1,25 @@
+// Routes a command to the handler of the pane that has the user's attention, and from there to the main window's.
+#pragma once
+
+#include "framework/commands/command_handler.h"
+
+#include <memory>
+#include <unordered_map>
+
+class KxOrvMainWindow;
+
+class KxOrvCmdDispatch
+{
+public:
+    explicit KxOrvCmdDispatch(KxOrvMainWindow* mainWindow);
+
+    int execute(KxOrvCmdBase* cmd);
+    int update(KxOrvCmdBase* cmd);
+
+private:
+    using Operation = int (IKOrvCmdHandler::*)(KxOrvCmdBase*);
+    int route(Operation operation, KxOrvCmdBase* cmd);
+
+    KxOrvMainWindow* m_mainWindow;
+    std::unordered_map<int, std::unique_ptr<IKOrvCmdHandler>> m_handlers; ///< by selection kind
+};

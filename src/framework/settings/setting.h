@@ -1,0 +1,41 @@
+// The settings file "qavel.cfg": the shipped defaults with the user's copy over them. Each section goes to the
+// manager that owns it, except the window layout, which is kept here.
+#pragma once
+
+#include <QDomElement>
+#include <QObject>
+
+class KxOrvMainWindow;
+
+class KxOrvSetting : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum FileMode { Read = 0, Write = 1 };
+
+    /// Reads both files. The main window's command manager must be initialised, and must outlive this object.
+    explicit KxOrvSetting(KxOrvMainWindow* mainWindow);
+    /// Saves.
+    ~KxOrvSetting() override;
+
+    /// For reading: the user's copy when it exists and the defaults are not asked for, else the shipped file.
+    /// For writing: the user's copy, whose folder is made.
+    static QString cfgFilePath(FileMode mode, bool forceDefaults);
+
+    void load(bool forceDefaults);
+    /// Replaces the user's copy in one step, so a failed save leaves the old file whole.
+    void save();
+
+    /// The window layout, under the group "mainwindow". Other groups hold nothing.
+    QString value(const QString& group, const QString& key, const QString& defaultValue = {}) const;
+    void setValue(const QString& group, const QString& key, const QString& value);
+
+private:
+    template <typename Visitor>
+    void visitManagerOf(const QDomElement& section, Visitor visit) const;
+
+    KxOrvMainWindow* m_mainWindow;
+    QDomElement m_layout;
+    bool m_layoutChanged = false;
+};
