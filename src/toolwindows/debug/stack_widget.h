@@ -1,0 +1,41 @@
+// The call stack view: the frames of the stopped script, innermost first, with their breakpoint and frame marks.
+#pragma once
+
+#include <QWidget>
+
+class IScriptInspector;
+class QTableWidget;
+class QTableWidgetItem;
+struct ScriptStackFrame;
+
+class KxOrvStackWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit KxOrvStackWidget(QWidget* parent);
+
+    // Refills the table from the debugger and chooses the top frame.
+    void refresh();
+    void updateView();
+
+    static QString frameText(const ScriptStackFrame& frame);
+    int frameBreakPointStatus(int row) const;
+    // The names of the icons that mark a row, in the order in which they are drawn.
+    QStringList rowIcons(int row) const;
+
+public slots:
+    void onCellItemDoubleClicked(QTableWidgetItem* item);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+
+private:
+    void setupTable();
+    IScriptInspector* inspector() const;
+    int frameOfRow(int row) const;
+
+    QTableWidget* m_table;
+};

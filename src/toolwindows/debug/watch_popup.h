@@ -1,0 +1,37 @@
+// The data tip: a small tree with the value of the expression under the pointer, shown while a script is stopped.
+#pragma once
+
+#include <QDialog>
+
+class KxOrvWatchPopupModel;
+class KxOrvWatchTreeWidget;
+
+class KxOrvWatchPopup : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Null unless the expression has a value to show. Events may be processed while it is evaluated.
+    static KxOrvWatchPopup* create(QWidget* parent, const QString& expression, const QRect& wordRect);
+
+    KxOrvWatchTreeWidget* tree() const { return m_tree; }
+    // In the code edit's coordinates.
+    QRect wordRect() const { return m_wordRect; }
+    void setMaxWidth(int width) { m_maxWidth = width; }
+
+public slots:
+    void onModelUpdated();
+    void onStatusChanged(const QModelIndex& index);
+    void onValueChanged();
+
+private:
+    KxOrvWatchPopup(QWidget* parent, const QString& expression, const QRect& wordRect);
+
+    void setupTree();
+    int visibleRowCount() const;
+
+    KxOrvWatchTreeWidget* m_tree;
+    KxOrvWatchPopupModel* m_model;
+    QRect m_wordRect;
+    int m_maxWidth = QWIDGETSIZE_MAX;
+};
