@@ -1,0 +1,87 @@
+// KxApplication's standard dialogs. They live on the heap, as their parent may be destroyed while they wait.
+#include "host/shell/application.h"
+
+#include <QColorDialog>
+#include <QMessageBox>
+#include <QScopeGuard>
+
+namespace {
+
+QMessageBox::StandardButtons buttonsOf(int flags)
+{
+    switch (flags & KxApplication::ButtonsMask) {
+    case KxApplication::ButtonsOkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case KxApplication::ButtonsYesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case KxApplication::ButtonsYesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon iconOf(int flags)
+{
+    switch (flags & KxApplication::IconMask) {
+    case KxApplication::IconCritical:
+        return QMessageBox::Critical;
+    case KxApplication::IconQuestion:
+        return QMessageBox::Question;
+    case KxApplication::IconWarning:
+        return QMessageBox::Warning;
+    case KxApplication::IconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+KxApplication::MessageAnswer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return KxApplication::AnswerOk;
+    case QMessageBox::Yes:
+        return KxApplication::AnswerYes;
+    case QMessageBox::No:
+        return KxApplication::AnswerNo;
+    default:
+        return KxApplication::AnswerCancel;
+    }
+}
+
+// Answers Rejected for a dialog that was destroyed meanwhile, as QDialog::exec does.
+int runModal(KxApplication* application, QDialog* dialog)
+{
+    application->enterModal();
+    const auto leave = qScopeGuard([application] { application->leaveModal(false); });
+    return dialog->exec();
+}
+
+} // namespace
+
+int KxApplication::messageBox(const QString& text, const QString& title, int flags, QWidget* parent)
+{
+    const QString caption = title.isEmpty() ? applicationDisplayName() : title;
+    const QPointer<QMessageBox> box = new QMessageBox(iconOf(flags), caption, QString(), buttonsOf(flags), parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setText(text);
+    const int button = runModal(this, box);
+    delete box;
+    return answerOf(button);
+}
+
+QColor KxApplication::getColor(const QColor& initial, const QString& title, bool withAlpha)
+{
+    const QPointer<QColorDialog> dialog = new QColorDialog(currentTopLevelWindow());
+    dialog->setOption(QColorDialog::DontUseNativeDialog);
+    dialog->setOption(QColorDialog::ShowAlphaChannel, withAlpha);
+    dialog->setCurrentColor(initial);
+    if (!title.isEmpty())
+        dialog->setWindowTitle(title);
+    const QColor color = runModal(this, dialog) == QDialog::Accepted ? dialog->selectedColor() : QColor();
+    delete dialog;
+    return color;
+}

@@ -1,0 +1,44 @@
+#include "host/shell/core_notify_base.h"
+
+#include "host/notify.h"
+
+#include <algorithm>
+
+KCoreNotifyBase::KCoreNotifyBase(IKCoreObject* subject, QObject*, int kind)
+    : m_kind(kind)
+{
+    addCoreObject(subject);
+}
+
+KCoreNotifyBase::~KCoreNotifyBase()
+{
+    for (IKCoreObject* subject : m_subjects)
+        subject->unadvise(m_kind, this);
+}
+
+void KCoreNotifyBase::addCoreObject(IKCoreObject* subject)
+{
+    // One that is closing would never say so again, and would be remembered beyond its end.
+    if (!subject || subject->isClosing() || std::count(m_subjects.begin(), m_subjects.end(), subject) > 0)
+        return;
+    m_subjects.push_back(subject);
+    subject->advise(m_kind, this);
+}
+
+int KCoreNotifyBase::Notify(vloNotify* notify)
+{
+    return notify ? OnCoreNotify(notify) : 0;
+}
+
+int KCoreNotifyBase::OnCoreNotify(vloNotify* notify)
+{
+    if (static_cast<HostNotify>(notify->code) != HostNotify::Closing)
+        return 0;
+    const auto found = std::find(m_subjects.begin(), m_subjects.end(), notify->subject);
+    if (found == m_subjects.end())
+        return 0;
+    IKCoreObject* subject = *found;
+    m_subjects.erase(found);
+    subject->unadvise(m_kind, this);
+    return onCoreObjectRemoved(subject);
+}
