@@ -22,6 +22,9 @@ constexpr qreal baseDpi = 96;
 // Qt reads these settings while the application object is constructed, so this wraps an argument of the base class.
 int& withHighDpiScaling(int& argc)
 {
+    // The offscreen platform makes up a screen of 100 dpi, which would put every pixel off the grid.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && !qEnvironmentVariableIsSet("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", QByteArray::number(baseDpi));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);

@@ -34,10 +34,10 @@ void installFonts()
 {
     provideFamily(QStringLiteral("Consolas"), {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")},
                   QFontDatabase::FixedFont);
-    const QString family = provideFamily(
-        QStringLiteral("Microsoft YaHei"),
-        {QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans")},
-        QFontDatabase::GeneralFont);
+    const QString family =
+        provideFamily(QStringLiteral("Microsoft YaHei"),
+                      {QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans")},
+                      QFontDatabase::GeneralFont);
     QApplication::setFont(QFont(family, interfacePointSize));
 }
 

@@ -100,7 +100,8 @@ private:
     void turnWheel(const QPoint& distance) const
     {
         QWheelEvent event(m_target->mapFromGlobal(m_start), m_start, distance, distance * wheelAnglePerPixel,
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false, Qt::MouseEventSynthesizedByApplication);
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false,
+                          Qt::MouseEventSynthesizedByApplication);
         QCoreApplication::sendEvent(m_target, &event);
     }
 

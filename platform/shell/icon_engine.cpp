@@ -50,8 +50,8 @@ QPixmap IconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State sta
 
     const bool disabled = mode == QIcon::Disabled;
     QColor color = KDrawHelpFunc::getColorFromTheme(nullptr, m_themeGroup, QStringLiteral("icon"));
-    const QString key = QString::asprintf("lumshell %d %d %d %x ", square.width(), m_binding, disabled, color.rgb())
-        + m_file;
+    const QString key =
+        QString::asprintf("lumshell %d %d %d %x ", square.width(), m_binding, disabled, color.rgb()) + m_file;
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;

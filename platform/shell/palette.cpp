@@ -34,10 +34,8 @@ constexpr RoleColors normalColors[] = {
 };
 
 constexpr RoleColors disabledColors[] = {
-    {QPalette::WindowText, 0xa0a0a0, 0x828282},
-    {QPalette::Text, 0xa0a0a0, 0x828282},
-    {QPalette::ButtonText, 0xa0a0a0, 0x828282},
-    {QPalette::Base, 0xf4f4f4, 0x272829},
+    {QPalette::WindowText, 0xa0a0a0, 0x828282}, {QPalette::Text, 0xa0a0a0, 0x828282},
+    {QPalette::ButtonText, 0xa0a0a0, 0x828282}, {QPalette::Base, 0xf4f4f4, 0x272829},
     {QPalette::Highlight, 0xb4b4b4, 0x505050},
 };
 

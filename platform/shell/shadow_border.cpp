@@ -54,7 +54,8 @@ void KShadowBorder::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (!isWindow()) {
-        painter.setPen(KDrawHelpFunc::getColorFromTheme(this, QStringLiteral("common"), QStringLiteral("window-border")));
+        painter.setPen(
+            KDrawHelpFunc::getColorFromTheme(this, QStringLiteral("common"), QStringLiteral("window-border")));
         painter.drawRect(outline);
         return;
     }

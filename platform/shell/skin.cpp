@@ -94,8 +94,8 @@ QIcon KAppSkin::bindIconColor(const QObject* owner, const QIcon& icon, bool mono
     if (file.isEmpty() || !QFile::exists(file))
         return icon;
     using lumshell::IconEngine;
-    return QIcon(new IconEngine(file, monochrome ? IconEngine::AllColors : IconEngine::NeutralStrokes,
-                                iconColorGroupOf(owner)));
+    return QIcon(
+        new IconEngine(file, monochrome ? IconEngine::AllColors : IconEngine::NeutralStrokes, iconColorGroupOf(owner)));
 }
 
 void KAppSkin::applyFundamentalStyleHint(QWidget* widget, bool withChildren, const QString& themeGroup) const
