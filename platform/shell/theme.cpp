@@ -36,7 +36,7 @@ constexpr ThemeColor themeColors[] = {
     {"KxOrvCompleter", "selection-background-color", 0xcce4f7, 0x0b5394},
     {"KxOrvCompleter", "scrollbar-color", 0xc2c1c2, 0x6e6e6e},
     {"Orv_KxTabBar", "tab-selected", 0xfafafa, 0x555555},
-    {"Orv_KxTabBar", "tab-highlight", 0xcce4f7, 0x0e639c},
+    {"Orv_KxTabBar", "tab-highlight", 0xcce4f7, 0x094771},
 };
 
 constexpr ThemeHint themeHints[] = {
