@@ -36,7 +36,15 @@ struct ProjectProtection
 };
 
 /// How importing, exporting or inserting a file ended.
-enum class FileResult { Ok = 0, NotFound = 2, OpenFailed = 3, NameInUse = 4, FormNameInUse = 6, BadContent = 7 };
+enum class FileResult {
+    Ok = 0,
+    NotFound = 2,
+    OpenFailed = 3,
+    NameInUse = 4,
+    IllegalName = 5, ///< The host has told the user itself.
+    FormNameInUse = 6,
+    BadContent = 7,
+};
 
 class IKJSModuleList : public IKCollection<IKJSModuleBase>
 {

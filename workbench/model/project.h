@@ -1,0 +1,113 @@
+// A document's script project: its modules, its lock and its switches.
+#pragma once
+
+#include "host/project.h"
+#include "language/code_model.h"
+#include "model/model_object.h"
+#include "model/module.h"
+#include "model/project_data.h"
+
+class CodeModule;
+class FormModule;
+class Ide;
+
+class Project final : public ModelObject<IKJSProject, IKJSProject>
+{
+public:
+    Project(Ide& ide, IKDocument* document, ProjectData data);
+
+    IKCoreObject* owner() override { return m_document; }
+    const WChar* projectName() override { return toWide(m_name); }
+    HRESULT setName(const WChar* name) override;
+    IKDocument* hostDocument() override { return m_document; }
+    IKJSModuleList* modules() override { return &m_modules; }
+    IKJSModuleBase* activeModule() override;
+    HRESULT activate() override;
+    HRESULT compile() override;
+    int executionState() override;
+    IKJSFunctionList* functions() override;
+    HRESULT setModified(bool modified) override;
+    HRESULT runStatement(const WChar* text, const WChar* sourceName) override;
+    HRESULT createFunction(const WChar* name, int options) override;
+    void onFormWindowClosing() override;
+    IScriptCodeModel* codeModel() override { return &m_codeModel; }
+    ProjectProtection* protection() override { return &m_protection; }
+    FileResult importModule(const QString& path, QString* name) override;
+    FileResult exportModule(const QString& path, IKJSModuleBase* module) override;
+    FileResult insertFile(const QString& path, IKJSModuleBase* module, QString* name) override;
+    HRESULT setRunMode(bool run) override;
+    bool isRunMode() override { return m_runMode; }
+    bool isViewable() override { return m_viewable; }
+    bool macrosEnabled() override { return m_macrosEnabled; }
+
+    Ide& ide() const { return m_ide; }
+    /// Unique among all projects that the process ever opens.
+    int id() const { return m_id; }
+    QString name() const { return m_name; }
+    ProjectData toData() const;
+    bool isModified() const;
+    void setViewable(bool viewable) { m_viewable = viewable; }
+    void setMacrosEnabled(bool enabled);
+    /// Takes the modules away, one by one, and announces Closing.
+    void close();
+
+    QVector<CodeModule*> codeModules() const;
+    QVector<FormModule*> formModules() const;
+    /// The code module that was active last, or else the first code module, or else the first form; may be null.
+    IKJSModuleBase* preferredModule() const;
+    /// Adds the module and announces it; its name must be free and a form's XML sound or empty.
+    IKJSModuleBase* addModule(const ModuleData& data, bool show = true);
+    void removeModule(Module* module);
+    void setActiveModule(Module* module);
+    /// Whether the module, or a new one for null, may take that name.
+    bool acceptsModuleName(const QString& name, const Module* module) const;
+
+private:
+    class Modules final : public IKJSModuleList
+    {
+    public:
+        explicit Modules(Project& project);
+
+        int count() override { return owned.count(); }
+        IKJSModuleBase* item(int index) override;
+        IKJSModuleBase* find(int id) override;
+        IKJSModuleBase* add(ModuleKind kind, int options) override;
+
+        OwningList<IKCollection<Module>, Module, Module> owned;
+
+    private:
+        Project& m_project;
+    };
+
+    /// The functions as they were at the last call of functions().
+    class Functions final : public IKJSFunctionList
+    {
+    public:
+        int count() override { return items.size(); }
+        IKJSFunction* item(int index) override { return items.value(index); }
+        IKJSFunction* find(const WChar* name) override;
+
+        QVector<IKJSFunction*> items;
+    };
+
+    Module* createModule(const ModuleData& data);
+    QVector<const js::ModuleAnalysis*> analyses() const;
+    std::vector<js::Symbol> formSymbols() const;
+
+    Ide& m_ide;
+    IKDocument* const m_document;
+    const int m_id;
+    QString m_name;
+    ProjectProtection m_protection;
+    Modules m_modules{*this};
+    Functions m_functions;
+    js::CodeModel m_codeModel;
+    Module* m_activeModule = nullptr;
+    Module* m_lastCodeModule = nullptr;
+    int m_lastModuleId = 0;
+    /// Anything but an edit of code, which each code document keeps track of through undo and redo.
+    bool m_modified = false;
+    bool m_runMode = true;
+    bool m_viewable = true;
+    bool m_macrosEnabled = true;
+};
