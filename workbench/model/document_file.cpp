@@ -118,10 +118,8 @@ bool DocumentFile::write(const QString& path, const ProjectData& project, QStrin
         });
     }
     const QJsonObject object{
-        {"name", project.name},
-        {"description", project.description},
-        {"lock", project.lock},
-        {"digest", QString::fromLatin1(project.digest)},
+        {"name", project.name}, {"description", project.description},
+        {"lock", project.lock}, {"digest", QString::fromLatin1(project.digest)},
         {"modules", modules},
     };
     const QJsonObject root{{"format", kFormatName}, {"version", kFormatVersion}, {"project", object}};

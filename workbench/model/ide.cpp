@@ -251,7 +251,7 @@ void Ide::retire(std::shared_ptr<void> object)
 void Ide::dropRetired()
 {
     const bool insideAnotherCall = thread()->loopLevel() > 1 || QApplication::activeModalWidget()
-        || QApplication::activePopupWidget() || debugState() != DebugState::None;
+                                   || QApplication::activePopupWidget() || debugState() != DebugState::None;
     if (insideAnotherCall)
         return;
     m_retireTimer.stop();

@@ -54,8 +54,8 @@ public:
 
     std::unique_ptr<Object> take(Object* object)
     {
-        const auto place
-            = std::find_if(m_objects.begin(), m_objects.end(), [object](const auto& own) { return own.get() == object; });
+        const auto place =
+            std::find_if(m_objects.begin(), m_objects.end(), [object](const auto& own) { return own.get() == object; });
         std::unique_ptr<Object> taken = std::move(*place);
         m_objects.erase(place);
         return taken;
