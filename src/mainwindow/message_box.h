@@ -43,7 +43,7 @@ private:
                                QDialogButtonBox::StandardButton defaultButton);
 
     void setAnswer(QAbstractButton* button, int answer);
-    int ask(QPushButton* defaultButton, bool hasEscapeButton);
+    int ask(QPushButton* defaultButton, bool closable);
 
     QDialogButtonBox* m_buttonBox;
     int m_answer = NoAnswer;

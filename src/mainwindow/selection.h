@@ -1,7 +1,7 @@
 // Records which pane has the user's attention. Commands are routed by it.
 #pragma once
 
-#include <vector>
+#include <QVector>
 
 enum SelectionKind {
     selNone = 0,
@@ -50,8 +50,6 @@ public:
     int removeListener(IKOrvSelChangeNotify* listener) override;
 
 private:
-    bool hasListener(const IKOrvSelChangeNotify* listener) const;
-
     int m_kind = selNone;
-    std::vector<IKOrvSelChangeNotify*> m_listeners;
+    QVector<IKOrvSelChangeNotify*> m_listeners;
 };

@@ -5,6 +5,7 @@
 #include <QDomElement>
 #include <QObject>
 
+class KxOrvCmdMgr;
 class KxOrvMainWindow;
 
 class KxOrvSetting : public QObject
@@ -35,7 +36,7 @@ private:
     template <typename Visitor>
     void visitManagerOf(const QDomElement& section, Visitor visit) const;
 
-    KxOrvMainWindow* m_mainWindow;
+    KxOrvCmdMgr* m_cmdMgr;
     QDomElement m_layout;
     bool m_layoutChanged = false;
 };

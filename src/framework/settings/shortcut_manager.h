@@ -69,6 +69,7 @@ private slots:
 
 private:
     void loadShortcut(const QDomElement& element);
+    KxOrvCmdBase* commandNamed(const QString& name) const;
 
     KxOrvCmdMgr* m_cmdMgr;
     std::vector<std::unique_ptr<KxOrvShortcut>> m_shortcuts;

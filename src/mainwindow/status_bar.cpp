@@ -1,0 +1,91 @@
+#include "mainwindow/status_bar.h"
+
+#include "framework/widget_helpers.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int barHeight = 28;
+
+void addSeparator(QBoxLayout* layout, int spaceBefore, const char* name)
+{
+    auto* line = new QLabel;
+    line->setObjectName(QLatin1String(name));
+    line->setFixedSize(dp(1), dp(20));
+    layout->addSpacing(dp(spaceBefore));
+    layout->addWidget(line);
+}
+
+/// Answers the label that shows the figure's value.
+QLabel* addFigure(QBoxLayout* layout, const char* caption)
+{
+    auto* value = new QLabel;
+    layout->addWidget(new QLabel(QLatin1String(caption)));
+    layout->addWidget(value);
+    return value;
+}
+
+} // namespace
+
+KxOrvStatusBar::KxOrvStatusBar(QWidget* parent)
+    : QStatusBar(parent)
+{
+    setFixedHeight(dp(barHeight));
+    setContentsMargins(0, dp(-3), 0, 0);
+    setAcceptDrops(true);
+    addPermanentWidget(createStrip());
+    flushTextInfo(0, 0, 0, 0, 0, 0);
+    setOverwrite(false);
+}
+
+QWidget* KxOrvStatusBar::createStrip()
+{
+    auto* strip = new QWidget(this);
+    strip->setFixedHeight(dp(barHeight));
+
+    m_insertButton = new QPushButton(strip);
+    m_insertButton->setObjectName(QStringLiteral("btnInsert"));
+    m_insertButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_insertButton->setMinimumSize(dp(35), dp(barHeight));
+    connect(m_insertButton, &QPushButton::clicked, this, &KxOrvStatusBar::btnInsertClickedSlots);
+
+    auto* layout = new QHBoxLayout(strip);
+    layout->setContentsMargins({});
+    addSeparator(layout, 200, "line1");
+    m_length = addFigure(layout, "length:");
+    layout->addSpacing(dp(20));
+    m_lines = addFigure(layout, "lines:");
+    addSeparator(layout, 60, "line2");
+    m_line = addFigure(layout, "Ln:");
+    layout->addSpacing(dp(20));
+    m_column = addFigure(layout, "Col:");
+    layout->addSpacing(dp(20));
+    m_selection = addFigure(layout, "Sel:");
+    addSeparator(layout, 50, "line3");
+    layout->addWidget(m_insertButton);
+    return strip;
+}
+
+void KxOrvStatusBar::setOverwrite(bool overwrite)
+{
+    m_overwrite = overwrite;
+    m_insertButton->setText(overwrite ? QStringLiteral("OVR") : QStringLiteral("INS"));
+}
+
+void KxOrvStatusBar::flushTextInfo(int length, int lines, int line, int column, int selA, int selB)
+{
+    m_length->setNum(length);
+    m_lines->setNum(lines);
+    m_line->setNum(line);
+    m_column->setNum(column);
+    m_selection->setText(QStringLiteral("%1 | %2").arg(selA).arg(selB));
+}
+
+void KxOrvStatusBar::btnInsertClickedSlots()
+{
+    setOverwrite(!m_overwrite);
+    emit insertStatusChanged(m_overwrite);
+}
