@@ -11,8 +11,8 @@ class KxOrvFormHandler : public IKOrvCmdHandler
 public:
     explicit KxOrvFormHandler(KxOrvMainWindow* mainWindow);
 
-    Result execute(KxOrvCmdBase* cmd) override;
-    Result update(KxOrvCmdBase* cmd) override;
+    int execute(KxOrvCmdBase* cmd) override;
+    int update(KxOrvCmdBase* cmd) override;
 
 private:
     KxOrvFormMdiChild* currentCanvas() const;

@@ -21,7 +21,7 @@ bool hasEscapeButton(const QDialogButtonBox& box)
         return role == QDialogButtonBox::RejectRole || role == QDialogButtonBox::NoRole;
     };
     return buttons.size() == 1 || box.button(QDialogButtonBox::Cancel)
-        || std::count_if(buttons.begin(), buttons.end(), declines) == 1;
+           || std::count_if(buttons.begin(), buttons.end(), declines) == 1;
 }
 
 } // namespace

@@ -6,12 +6,12 @@
 #include "mainwindow/main_command_handler.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/selection.h"
-#include "toolwindows/project/solution_handler.h"
 #include "toolwindows/debug/debug_handler.h"
 #include "toolwindows/debug/watch_handlers.h"
 #include "toolwindows/find/find_replace_handler.h"
 #include "toolwindows/find/find_result_handler.h"
 #include "toolwindows/immediate/command_widget_handler.h"
+#include "toolwindows/project/solution_handler.h"
 
 #include <functional>
 

@@ -184,7 +184,8 @@ void KxOrvShortcutMgr::loadShortcut(const QDomElement& element)
         existing->setUserKey(userText);
         return;
     }
-    auto shortcut = std::make_unique<KxOrvShortcut>(qobject_cast<QWidget*>(parent()), m_cmdMgr, defaultKey, cmd, userText);
+    auto shortcut =
+        std::make_unique<KxOrvShortcut>(qobject_cast<QWidget*>(parent()), m_cmdMgr, defaultKey, cmd, userText);
     connect(shortcut.get(), &QShortcut::activated, this, &KxOrvShortcutMgr::shortcutActivated);
     connect(shortcut.get(), &QShortcut::activatedAmbiguously, this, &KxOrvShortcutMgr::shortcutActivated);
     m_shortcuts.push_back(std::move(shortcut));
