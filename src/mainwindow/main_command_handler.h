@@ -3,10 +3,18 @@
 #pragma once
 
 #include "framework/commands/command_handler.h"
+#include "mainwindow/areas/drop_zone.h"
 
 #include <QString>
 
+#include <optional>
+
+class IKJSModuleBase;
+class IKJSProject;
+class IKQAVEL;
 class KxOrvMainWindow;
+enum class FileResult;
+enum class ModuleKind;
 
 class KxOrvMainWinCmdHandler : public IKOrvCmdHandler
 {
@@ -17,6 +25,50 @@ public:
     int update(KxOrvCmdBase* cmd) override;
 
 private:
+    enum class FileOperation { Import, Export, Insert };
+
+    IKQAVEL* ide() const;
+    IKJSProject* currentProject() const;
+    IKJSModuleBase* activeModule() const;
+    // The same two, but null while the project is closed to the editor.
+    IKJSProject* editableProject() const;
+    IKJSModuleBase* editableModule() const;
+    // For after a modal box, during which the host may have closed it.
+    bool isStillOpen(IKJSProject* project, IKJSModuleBase* module = nullptr) const;
+
+    // Each group answers nothing for an id that is not its own.
+    std::optional<int> executeProjectCommand(int id);
+    std::optional<int> executeViewCommand(int id);
+    std::optional<int> executeDebugCommand(int id);
+    std::optional<int> executeWindowCommand(int id);
+    std::optional<int> updateProjectCommand(KxOrvCmdBase* cmd) const;
+    std::optional<int> updateDebugCommand(KxOrvCmdBase* cmd) const;
+    std::optional<int> updateWindowCommand(KxOrvCmdBase* cmd) const;
+
+    void save();
+    void insertModule(ModuleKind kind);
+    void removeModule();
+    void showProjectProperties();
+    int convertVbaCode();
+    void showWatchDock();
+
+    // main_command_handler_files.cpp
+    void importModules();
+    // Answers nothing when the user cancels.
+    std::optional<FileResult> exportModule(IKJSModuleBase* module);
+    void insertFile();
+    void rememberFolderOf(const QString& path);
+    void reportFileResult(FileResult result, FileOperation operation, const QString& path, const QString& name);
+
+    // main_command_handler_windows.cpp
+    void newSubWindow();
+    void split(SplitDirection direction);
+    void showRecentWindow(int entry);
+    void createIndividualWindow();
+    bool canOpenAnotherWindow() const;
+    bool canCloseOthers() const;
+    void updateRecentWindow(KxOrvCmdBase* cmd, int entry) const;
+
     QString m_lastFolder;
     KxOrvMainWindow* m_mainWindow;
 };

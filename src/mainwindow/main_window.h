@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/core_object.h"
+#include "host/module_window.h"
 #include "host/unknown.h"
 
 #include <QList>
@@ -10,8 +11,11 @@
 #include <QPointer>
 #include <QVector>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+class QDockWidget;
 class QEventLoop;
 
 class IKDocument;
@@ -19,8 +23,6 @@ class IKJSFunction;
 class IKJSModuleBase;
 class IKJSModuleCode;
 class IKJSProject;
-class IKOrvModuleWindow;
-class IKOrvWindowState;
 class IKQAVEL;
 class KxOrvCmdMgr;
 class KxOrvCodeEdit;
@@ -63,7 +65,7 @@ public:
     // The loop in which the host waits while a script is stopped.
     static QEventLoop& eventLoop();
 
-    int Notify(vloNotify* notify) override;
+    int Notify(vloNotify* record) override;
 
     // Shared objects. The docks and their views are built first, so while their constructors run
     // the command manager, the settings, the selection and the find bar are still null.
@@ -105,7 +107,9 @@ public:
 
     // Sub-windows
     KxOrvSubWindow* findSubWindow(IKOrvModuleWindow* window) const;
+    // The sub-window of the host's active module, or null.
     KxOrvSubWindow* activeSubWindow() const;
+    QList<KxOrvSubWindow*> allSubWindows() const;
     KxOrvCodeEditor* currentCodeEditor() const;
     QList<KxOrvCodeEditor*> codeEditors() const;
     const QVector<KxOrvSubWindow*>& recentSubWindows() const { return m_recentSubWindows; }
@@ -123,6 +127,7 @@ public:
     void attachFindReplaceBar(KxOrvCodeEdit* edit, bool findMode);
     // Moves the open find bar to another edit.
     void reattachFindReplaceBar(KxOrvCodeEdit* edit);
+    void closeFindReplaceBarOn(const KxOrvCodeEditor* editor);
 
     void runMacro();
     void showIde(bool debugLayout);
@@ -134,12 +139,25 @@ signals:
 
 public slots:
     void enterKeyTrrigerHandler(const QString& text);
+    // Both open a window in the given area, or in the current one, without telling the host.
+    KxOrvSubWindow* createSourceMdiChild(IKOrvModuleWindow* window, KxOrvMdiAreaWidget* area = nullptr,
+                                         KxOrvSplitter* splitter = nullptr);
+    KxOrvSubWindow* createDialogMdiChild(IKOrvModuleWindow* window, KxOrvMdiAreaWidget* area = nullptr);
     void renameMdiChild(IKJSModuleBase* module);
     void insertStatusChangedSlots(bool overwrite);
     void showToFront();
     void onThemeChange();
 
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    class RunningScope;
+
     struct Ui
     {
         KxOrvMdiAreaWidget* mdiArea = nullptr;
@@ -160,13 +178,97 @@ private:
         KxOrvStatusBar* statusBar = nullptr;
     };
 
+    // The host's requests to place tool windows, which wait for the normal layout to return.
+    using AjustViewWinsHelper = std::vector<std::function<void()>>;
+
+    struct Layouts
+    {
+        bool debugging = false; // between the host's entering and leaving
+        bool debugShown = false; // which arrangement the docks are in
+        AjustViewWinsHelper deferredRequests;
+    };
+
+    struct ModuleWindowPlace
+    {
+        KxOrvSubWindow* sub = nullptr;
+        KxOrvMdiAreaDialog* individualWindow = nullptr;
+    };
+
+    // main_window.cpp
+    void installTranslators();
+    void setUpCommands();
+    void offerAssistantToolBar();
+    void setUpStatusBar();
+    void setUpFindReplaceBar();
+    void layOutFindReplaceBar(KxOrvCodeEdit* edit);
+    bool confirmEndOfDebugging();
+    void hideAllWindows();
+    void destroyEditors();
+    void destroyToolWindows();
+
+    // main_window_docks.cpp
+    void setUpFormDocks();
+    void setUpCentralArea();
+    void setUpViewDocks();
+    KxOrvDockWidget* createViewDock(const char* name, const QString& title, QWidget* view, const char* viewName);
+    QList<QDockWidget*> toolWindows() const;
+    IKOrvWindowState* toolWindowRecord(QDockWidget* dock) const;
+    void registerToolWindow(QDockWidget* dock);
+    QPoint shownPosition(QDockWidget* dock, QPoint fallback) const;
+    void queueToolWindowRequest(const vloNotify& record);
+    void saveLayout();
+    void saveDockLayout();
+    void switchLayout(bool debug);
+    void restoreLayout(bool debug);
+    void applyFirstGeometry();
+    void applyFirstProportions(bool debug);
+
+    // main_window_modules.cpp
+    void setCurrentArea(KxOrvMdiAreaWidget* area);
+    KxOrvSubWindow* addModuleContent(QWidget* content, IKOrvModuleWindow* window, KxOrvMdiAreaWidget* area, int kind);
+    void showModuleWindow(IKOrvModuleWindow* window);
+    void hideModuleWindow(IKOrvModuleWindow* window);
+    ModuleWindowPlace locateModuleWindow(IKOrvModuleWindow* window) const;
+    void placeModuleWindow(IKOrvModuleWindow* window, HostNotify code, int value);
+    void setModuleWindowState(IKOrvModuleWindow* window, ModuleWindowState state);
+    void dockBack(KxOrvSubWindow* sub);
+
+    // main_window_notify.cpp
+    bool showBoxFor(vloNotify* record);
+    void notifyBySubject(const vloNotify& record);
+    void notifyProject(IKJSProject* project, const vloNotify& record);
+    void notifyModule(IKJSModuleBase* module, HostNotify code);
+    void notifyModuleWindow(IKOrvModuleWindow* window, const vloNotify& record);
+    void registerWithExplorer(IKJSModuleBase* module);
+    void onProjectOpened(IKJSProject* project, int shownModuleId);
+    void onModuleActivated(IKJSProject* project);
+    void onModuleSelectionChanged(IKJSModuleBase* module);
+    void onProjectMacrosToggled(IKJSProject* project, bool enabled);
+    void onDebugBreak();
+    void setIdeEnabled(bool enabled);
+    void appendToCodeEditor(const QString& text);
+    void onMacrosDisabled();
+
+    // main_window_run.cpp
+    void runForm(IKJSProject* project);
+    bool runFunctionAtCaret(IKJSProject* project);
+    void runPostedFunction(IKJSFunction* function);
+
     IKQAVEL* m_host;
     Ui m_ui;
     std::unique_ptr<KxOrvCmdMgr> m_cmdMgr;
     std::unique_ptr<KxOrvSetting> m_setting;
     std::unique_ptr<KxOrvSelection> m_selection;
+    QPointer<KxOrvFindReplaceWidget> m_findReplaceBar;
+    QPointer<KxOrvWatchPopup> m_watchPopup;
+
+    QList<KxOrvMdiAreaDialog*> m_individualWindows;
+    QList<KxOrvMdiAreaWidget*> m_individualAreas;
     KxOrvMdiAreaWidget* m_currentArea = nullptr;
     KxOrvMdiAreaWidget* m_previousArea = nullptr;
-    QVector<KxOrvSubWindow*> m_recentSubWindows;
+    QVector<KxOrvSubWindow*> m_recentSubWindows; // those with a tab, the newest last
+
+    Layouts m_layouts;
     bool m_overwrite = false;
+    bool m_running = false; // the editor itself runs a statement or a macro
 };

@@ -11,6 +11,7 @@
 class IKJSModuleBase;
 class IKOrvModuleWindow;
 class KGuideWidget;
+class KxOrvMainWindow;
 class KxOrvSplitter;
 class KxOrvSubWindow;
 class KxTabWindow;
@@ -42,13 +43,47 @@ public:
     KxTabWindow* currentTabWindow() const;
     QList<KxTabWindow*> tabWindows(bool inGridOrder = false) const;
     int tabWindowCount() const { return m_tabWindows.size(); }
+    QSize gridSize() const;
     // Places a sub-window that was taken out beside the target; answers its new tab window.
     KxTabWindow* splitSubWindow(KxTabWindow* target, KxOrvSubWindow* sub, SplitDirection direction, bool show);
+    // Removes a tab window without tabs if the area has another; an individual window closes with its last tab.
+    void discardIfEmpty(KxTabWindow* tabWindow);
+
+    // Called as a sub-window gains and loses its tab.
+    void recordActivation(KxOrvSubWindow* sub);
+    void forgetActivation(KxOrvSubWindow* sub);
+
+    // Raises the area's window and then `above`, once as a drag reaches it; answers whether it did.
+    bool raiseForDrag(QWidget* above);
+    void endDrag();
 
     void refreshGuide();
 
+public slots:
+    void refreshModuleSubWindowName();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    KxOrvMainWindow* mainWindow() const;
+    void moveToEndOfOrder(KxOrvSubWindow* sub);
+    void rememberForRetitling(IKJSModuleBase* module);
+    void onThemeChange();
+
+    KxTabWindow* createTabWindow(KxOrvSplitter* splitter, int index);
+    KxOrvSplitter* createInnerSplitter(int index);
+    KxTabWindow* splitInside(KxTabWindow* target, Qt::Orientation axis, bool before);
+    KxTabWindow* splitRoot(KxTabWindow* target, Qt::Orientation axis, bool before);
+    void removeTabWindow(KxTabWindow* tabWindow);
+    void flattenGrid();
+
     const bool m_individual;
-    QList<KxOrvSubWindow*> m_subWindows;
+    KGuideWidget* m_guide;
+    KxOrvSplitter* m_rootSplitter;
     QList<KxTabWindow*> m_tabWindows;
+    QList<KxOrvSubWindow*> m_subWindows; // in the order of their arrival, hidden ones included
+    QVector<KxOrvSubWindow*> m_activationOrder; // those with a tab, the current one last
+    QVector<IKJSModuleBase*> m_modulesToRetitle; // only compared: they may be gone by then
+    bool m_raisedForDrag = false;
 };

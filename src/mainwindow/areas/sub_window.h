@@ -40,6 +40,8 @@ public:
     bool isPinned() const { return m_pinned; }
     void setPinned(bool pinned);
 
+    // Focuses the content, unless the focus already lies inside it.
+    void focusContent();
     // Asks the host to show the module window; its answer selects the tab.
     void requestShow();
     // Asks the host to hide the module's only window, or to close one of several.
@@ -60,6 +62,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void setUpLayout();
+
     QWidget* m_content;
     QScrollArea* m_scrollArea = nullptr;
     IKOrvModuleWindow* m_moduleWindow;

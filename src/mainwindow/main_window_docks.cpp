@@ -1,0 +1,303 @@
+// The tool windows: how they are built, their two layouts, and the host's records of them.
+#include "formdesigner/properties/property_editor.h"
+#include "formdesigner/tool_box_widget.h"
+#include "framework/settings/setting.h"
+#include "framework/translation.h"
+#include "framework/widget_helpers.h"
+#include "host/ide.h"
+#include "mainwindow/areas/mdi_area_widget.h"
+#include "mainwindow/dock_widget.h"
+#include "mainwindow/main_window.h"
+#include "toolwindows/debug/stack_widget.h"
+#include "toolwindows/debug/watch_models.h"
+#include "toolwindows/debug/watch_widget.h"
+#include "toolwindows/find/find_result_widget.h"
+#include "toolwindows/immediate/command_widget.h"
+#include "toolwindows/project/project_explore_widget.h"
+
+#include <QMoveEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char kGroup[] = "mainwindow";
+constexpr int kTabStopWidth = 24;
+
+// What a user without saved layouts starts with.
+constexpr QSize kFirstSize(1280, 820);
+constexpr qreal kMostOfScreen = 0.9;
+constexpr int kFirstSideWidth = 260;
+
+struct Proportions
+{
+    qreal bottomHeight; // of the window's height
+    qreal commandWidth; // of the bottom area's width
+};
+constexpr Proportions kNormalProportions{0.22, 0.5};
+constexpr Proportions kDebugProportions{0.33, 0.4};
+
+const char* layoutKey(bool debug)
+{
+    return debug ? "debug_state" : "state";
+}
+
+QByteArray savedBytes(const KxOrvSetting& setting, const char* key)
+{
+    return QByteArray::fromBase64(setting.value(kGroup, key).toLatin1());
+}
+
+template <class View>
+View* createTextView(QWidget* parent)
+{
+    auto* view = new View(parent);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setTabStopDistance(dp(kTabStopWidth));
+    return view;
+}
+
+template <class Model>
+KxOrvWatchWidget* createWatchView(KxOrvWatchTreeWidget::Kind kind, QWidget* parent)
+{
+    auto* view = new KxOrvWatchWidget(parent);
+    view->setKind(kind);
+    view->setModel(new Model(view));
+    return view;
+}
+
+// The move, resize or change of visibility that the host asks for, fixed at the time of asking.
+std::function<void()> toolWindowRequest(QDockWidget* dock, HostNotify code, int value)
+{
+    const auto moveTo = [dock](QPoint pos) {
+        return [dock, pos] {
+            dock->setFloating(true);
+            dock->move(pos);
+        };
+    };
+    const auto resizeTo = [dock](QSize size) {
+        return [dock, size] {
+            dock->setFloating(true);
+            dock->resize(size);
+        };
+    };
+
+    switch (code) {
+    case HostNotify::ToolWindowLeft:
+        return moveTo({value, dock->y()});
+    case HostNotify::ToolWindowTop:
+        return moveTo({dock->x(), value});
+    case HostNotify::ToolWindowHeight:
+        return resizeTo({dock->width(), value});
+    case HostNotify::ToolWindowWidth:
+        return resizeTo({value, dock->height()});
+    default:
+        return [dock, value] { dock->setVisible(value != 0); };
+    }
+}
+
+} // namespace
+
+void KxOrvMainWindow::setUpFormDocks()
+{
+    m_ui.toolBox = new KxOrvToolBoxWidget(this);
+    m_ui.propertyEditor = new KxOrvPropertyEditor(this);
+    for (QDockWidget* dock : std::initializer_list<QDockWidget*>{m_ui.toolBox, m_ui.propertyEditor}) {
+        dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+        dock->setWindowFlags(Qt::FramelessWindowHint);
+        dock->setFloating(false);
+        dock->hide();
+        addDockWidget(Qt::LeftDockWidgetArea, dock);
+    }
+}
+
+void KxOrvMainWindow::setUpCentralArea()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName("centralwidget");
+    m_ui.mdiArea = new KxOrvMdiAreaWidget(central, false);
+    m_currentArea = m_ui.mdiArea;
+
+    auto* layout = new QVBoxLayout(central);
+    layout->setObjectName("verticalLayoutMain");
+    layout->setSpacing(0);
+    layout->setContentsMargins({});
+    layout->addWidget(m_ui.mdiArea);
+    setCentralWidget(central);
+}
+
+void KxOrvMainWindow::setUpViewDocks()
+{
+    m_ui.commandWidget = createTextView<KxOrvCommandWidget>(this);
+    m_ui.projectWidget = new KxOrvProjectExploreWidget(this);
+    m_ui.stackWidget = new KxOrvStackWidget(this);
+    m_ui.watchWidget = createWatchView<KxOrvWatchTableModel>(KxOrvWatchTreeWidget::Kind::Watch, this);
+    m_ui.localVarWidget = createWatchView<KxOrvLocalVarTableModel>(KxOrvWatchTreeWidget::Kind::Locals, this);
+    m_ui.findResultWidget = createTextView<KxOrvFindResultWidget>(this);
+
+    m_ui.commandDock = createViewDock("dockCommand", orvTr("Command Window", "TxORV_CommandWindow"), m_ui.commandWidget,
+                                      "commandWidget");
+    m_ui.projectDock
+        = createViewDock("dockProject", orvTr("Project", "TxORV_Project"), m_ui.projectWidget, "projectWidget");
+    m_ui.stackDock = createViewDock("dockStack", orvTr("Stack", "TxORV_Stack"), m_ui.stackWidget, "stackWidget");
+    m_ui.watchDock
+        = createViewDock("dockWatch", orvTr("Watch Window", "TxORV_WatchWindow"), m_ui.watchWidget, "watchWidget");
+    m_ui.localVarDock = createViewDock("dockLocalVar", orvTr("Local Variable", "TxORV_LocalVarWindow"),
+                                       m_ui.localVarWidget, "localVarWatchWidget");
+    m_ui.findResultDock = createViewDock("dockFindResult", orvTr("FindResult", "TxORV_FindResult"),
+                                         m_ui.findResultWidget, "findResultWidget");
+
+    addDockWidget(Qt::LeftDockWidgetArea, m_ui.projectDock);
+    addDockWidget(Qt::BottomDockWidgetArea, m_ui.commandDock);
+    splitDockWidget(m_ui.commandDock, m_ui.stackDock, Qt::Horizontal);
+    for (QDockWidget* dock : {m_ui.watchDock, m_ui.localVarDock, m_ui.findResultDock})
+        tabifyDockWidget(m_ui.stackDock, dock);
+    m_ui.stackDock->raise();
+    setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+}
+
+KxOrvDockWidget* KxOrvMainWindow::createViewDock(const char* name, const QString& title, QWidget* view,
+                                                 const char* viewName)
+{
+    auto* dock = new KxOrvDockWidget(this);
+    dock->setObjectName(name);
+    dock->setWindowTitle(title);
+    dock->setAllowedAreas(Qt::AllDockWidgetAreas);
+    view->setObjectName(viewName);
+
+    auto* container = new QWidget(dock);
+    auto* layout = new QVBoxLayout(container);
+    layout->setObjectName("verticalLayout");
+    layout->setContentsMargins({});
+    layout->addWidget(view);
+    dock->setWidget(container);
+    return dock;
+}
+
+// In the order of their ids, which count from 1.
+QList<QDockWidget*> KxOrvMainWindow::toolWindows() const
+{
+    return {m_ui.propertyEditor, m_ui.toolBox,   m_ui.stackDock,    m_ui.projectDock,
+            m_ui.commandDock,    m_ui.watchDock, m_ui.localVarDock, m_ui.findResultDock};
+}
+
+IKOrvWindowState* KxOrvMainWindow::toolWindowRecord(QDockWidget* dock) const
+{
+    const int index = toolWindows().indexOf(dock);
+    return index >= 0 && m_host->toolWindows() ? m_host->toolWindows()->item(index) : nullptr;
+}
+
+void KxOrvMainWindow::registerToolWindow(QDockWidget* dock)
+{
+    dock->installEventFilter(this);
+    IKOrvWindowState* record = toolWindowRecord(dock);
+    if (!record)
+        return;
+    record->setCaption(toWide(dock->windowTitle()));
+    record->setLeft(dock->x());
+    record->setTop(dock->y());
+    record->setWidth(dock->width());
+    record->setHeight(dock->height());
+    record->putVisible(dock->isVisible());
+}
+
+bool KxOrvMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    const bool reported = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide;
+    auto* dock = reported && !m_layouts.debugging ? qobject_cast<QDockWidget*>(watched) : nullptr;
+    IKOrvWindowState* record = dock ? toolWindowRecord(dock) : nullptr;
+    if (!record)
+        return false;
+
+    if (type == QEvent::Move) {
+        const QPoint pos = shownPosition(dock, static_cast<QMoveEvent*>(event)->pos());
+        record->setLeft(pos.x());
+        record->setTop(pos.y());
+    } else if (type == QEvent::Resize) {
+        record->setHeight(dock->height());
+        record->setWidth(dock->width());
+    } else {
+        record->putVisible(type == QEvent::Show);
+    }
+    return false;
+}
+
+// Qt parks a dock that is behind another tab outside the window; the shown tab speaks for it.
+QPoint KxOrvMainWindow::shownPosition(QDockWidget* dock, QPoint fallback) const
+{
+    for (const QDockWidget* member : QList<QDockWidget*>{dock} + tabifiedDockWidgets(dock)) {
+        if (!member->visibleRegion().isEmpty())
+            return member->pos();
+    }
+    return fallback;
+}
+
+void KxOrvMainWindow::queueToolWindowRequest(const vloNotify& record)
+{
+    const auto toolWindow = queryInterface<IKOrvToolWindow>(record.subject);
+    QDockWidget* dock = toolWindow ? toolWindows().value(static_cast<int>(toolWindow->toolId()) - 1) : nullptr;
+    if (dock)
+        m_layouts.deferredRequests.push_back(toolWindowRequest(dock, HostNotify(record.code), *record.p1.as<int*>()));
+}
+
+void KxOrvMainWindow::saveLayout()
+{
+    if (isHidden())
+        return;
+    m_setting->setValue(kGroup, "x", QString::number(x()));
+    m_setting->setValue(kGroup, "y", QString::number(y()));
+    m_setting->setValue(kGroup, "w", QString::number(width()));
+    m_setting->setValue(kGroup, "h", QString::number(height()));
+    saveDockLayout();
+    m_setting->setValue(kGroup, "geometry", saveGeometry().toBase64());
+}
+
+// The key follows what is on screen, not the debugger: a script may run in the normal layout.
+void KxOrvMainWindow::saveDockLayout()
+{
+    m_setting->setValue(kGroup, layoutKey(m_layouts.debugShown), saveState().toBase64());
+}
+
+void KxOrvMainWindow::switchLayout(bool debug)
+{
+    m_layouts.debugging = debug;
+    if (isHidden())
+        return;
+
+    saveDockLayout();
+    restoreLayout(debug);
+    if (!debug) {
+        for (const auto& request : std::exchange(m_layouts.deferredRequests, {}))
+            request();
+    }
+}
+
+void KxOrvMainWindow::restoreLayout(bool debug)
+{
+    if (isHidden() && !restoreGeometry(savedBytes(*m_setting, "geometry")))
+        applyFirstGeometry();
+
+    m_layouts.debugShown = debug;
+    if (!restoreState(savedBytes(*m_setting, layoutKey(debug))))
+        applyFirstProportions(debug);
+}
+
+void KxOrvMainWindow::applyFirstGeometry()
+{
+    const QRect available = screen()->availableGeometry();
+    const QSize size = QSize(dp(kFirstSize.width()), dp(kFirstSize.height())).boundedTo(available.size() * kMostOfScreen);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
+}
+
+void KxOrvMainWindow::applyFirstProportions(bool debug)
+{
+    const Proportions share = debug ? kDebugProportions : kNormalProportions;
+    const int sideWidth = isHidden() ? qMin(dp(kFirstSideWidth), width() / 3) : m_ui.projectDock->width();
+    const int bottomWidth = width() - sideWidth;
+    const int commandWidth = qRound(bottomWidth * share.commandWidth);
+
+    resizeDocks({m_ui.projectDock}, {sideWidth}, Qt::Horizontal);
+    resizeDocks({m_ui.commandDock, m_ui.stackDock}, {commandWidth, bottomWidth - commandWidth}, Qt::Horizontal);
+    resizeDocks({m_ui.commandDock}, {qRound(height() * share.bottomHeight)}, Qt::Vertical);
+}
