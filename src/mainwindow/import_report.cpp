@@ -20,6 +20,7 @@ QString writeImportReport(const QString& importedPath, const QString& moduleName
     report.remove();
     if (!report.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return {};
-    const QString line = orvTr("UserForm or Module Name %1 is Duplicate", "TxORV_FILE_DUPLICATENAMEERROR").arg(moduleName);
+    const QString line =
+        orvTr("UserForm or Module Name %1 is Duplicate", "TxORV_FILE_DUPLICATENAMEERROR").arg(moduleName);
     return report.write(line.toUtf8()) >= 0 && report.flush() ? report.fileName() : QString();
 }

@@ -57,9 +57,12 @@ constexpr IdRange kFormCommands[] = {
 };
 
 constexpr IdRange kAlwaysAvailableCommands[] = {
-    {cmdCloseAndReturn, cmdCloseAndReturn},   {cmdViewImmediateWindow, cmdViewToolBox},
-    {cmdViewApplication, cmdViewApplication}, {cmdAbout, cmdHelp},
-    {cmdTabClose, cmdTabClose},               {cmdTabCreateIndividualWindow, cmdTabCreateIndividualWindow},
+    {cmdCloseAndReturn, cmdCloseAndReturn},
+    {cmdViewImmediateWindow, cmdViewToolBox},
+    {cmdViewApplication, cmdViewApplication},
+    {cmdAbout, cmdHelp},
+    {cmdTabClose, cmdTabClose},
+    {cmdTabCreateIndividualWindow, cmdTabCreateIndividualWindow},
     {btnViewApplication, btnViewApplication},
 };
 
@@ -341,8 +344,9 @@ int KxOrvMainWinCmdHandler::convertVbaCode()
     if (!isVba2JsSupported() || !project || !project->hostDocument())
         return Handled;
 
-    const int answer = KxOrvMessageBox::information(m_mainWindow, editorTitle(), "Delete VBA Code?",
-                                                    QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes);
+    const int answer =
+        KxOrvMessageBox::information(m_mainWindow, editorTitle(), "Delete VBA Code?",
+                                     QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes);
     return isStillOpen(project) ? project->hostDocument()->vba2Js(answer == QDialogButtonBox::Yes) : Handled;
 }
 

@@ -36,9 +36,9 @@ void KxOrvMainWinCmdHandler::importModules()
     IKJSProject* project = editableProject();
     if (!project)
         return;
-    const QString path
-        = KxOrvMessageBox::getOpenFileName(m_mainWindow, orvTr("Import File", "TxORV_FILE_IMPORTFILE_TIP"), m_lastFolder,
-                                           filterOf({kModuleFiles, kCodeFiles, kFormFiles, kAnyFiles}));
+    const QString path =
+        KxOrvMessageBox::getOpenFileName(m_mainWindow, orvTr("Import File", "TxORV_FILE_IMPORTFILE_TIP"), m_lastFolder,
+                                         filterOf({kModuleFiles, kCodeFiles, kFormFiles, kAnyFiles}));
     if (path.isEmpty() || !isStillOpen(project))
         return;
 
@@ -53,9 +53,9 @@ std::optional<FileResult> KxOrvMainWinCmdHandler::exportModule(IKJSModuleBase* m
     IKJSProject* project = module->project();
     const bool isCode = module->kind() == ModuleKind::Code;
     const QString proposal = m_lastFolder + fromWide(module->name()) + (isCode ? ".js" : ".uf");
-    const QString path
-        = KxOrvMessageBox::getSaveFileName(m_mainWindow, orvTr("Export File", "TxORV_FILE_EXPORTFILE_TIP"), proposal,
-                                           filterOf({isCode ? kCodeFiles : kFormFiles, kAnyFiles}));
+    const QString path =
+        KxOrvMessageBox::getSaveFileName(m_mainWindow, orvTr("Export File", "TxORV_FILE_EXPORTFILE_TIP"), proposal,
+                                         filterOf({isCode ? kCodeFiles : kFormFiles, kAnyFiles}));
     if (path.isEmpty() || !isStillOpen(project, module))
         return {};
 

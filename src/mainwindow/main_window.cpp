@@ -376,9 +376,9 @@ bool KxOrvMainWindow::confirmEndOfDebugging()
 {
     if (m_host->debugState() != DebugState::Break)
         return true;
-    const int answer
-        = KxOrvMessageBox::information(this, editorTitle(), orvTr("Terminate Debug?", "TXORV_TERMINATEDEBUG"),
-                                       QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Ok);
+    const int answer =
+        KxOrvMessageBox::information(this, editorTitle(), orvTr("Terminate Debug?", "TXORV_TERMINATEDEBUG"),
+                                     QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Ok);
     if (answer != QDialogButtonBox::Ok)
         return false;
     m_host->inspector()->reset();

@@ -137,11 +137,11 @@ void KxOrvMainWindow::setUpViewDocks()
 
     m_ui.commandDock = createViewDock("dockCommand", orvTr("Command Window", "TxORV_CommandWindow"), m_ui.commandWidget,
                                       "commandWidget");
-    m_ui.projectDock
-        = createViewDock("dockProject", orvTr("Project", "TxORV_Project"), m_ui.projectWidget, "projectWidget");
+    m_ui.projectDock =
+        createViewDock("dockProject", orvTr("Project", "TxORV_Project"), m_ui.projectWidget, "projectWidget");
     m_ui.stackDock = createViewDock("dockStack", orvTr("Stack", "TxORV_Stack"), m_ui.stackWidget, "stackWidget");
-    m_ui.watchDock
-        = createViewDock("dockWatch", orvTr("Watch Window", "TxORV_WatchWindow"), m_ui.watchWidget, "watchWidget");
+    m_ui.watchDock =
+        createViewDock("dockWatch", orvTr("Watch Window", "TxORV_WatchWindow"), m_ui.watchWidget, "watchWidget");
     m_ui.localVarDock = createViewDock("dockLocalVar", orvTr("Local Variable", "TxORV_LocalVarWindow"),
                                        m_ui.localVarWidget, "localVarWatchWidget");
     m_ui.findResultDock = createViewDock("dockFindResult", orvTr("FindResult", "TxORV_FindResult"),
@@ -204,7 +204,8 @@ void KxOrvMainWindow::registerToolWindow(QDockWidget* dock)
 bool KxOrvMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    const bool reported = type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide;
+    const bool reported =
+        type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide;
     auto* dock = reported && !m_layouts.debugging ? qobject_cast<QDockWidget*>(watched) : nullptr;
     IKOrvWindowState* record = dock ? toolWindowRecord(dock) : nullptr;
     if (!record)
@@ -286,7 +287,8 @@ void KxOrvMainWindow::restoreLayout(bool debug)
 void KxOrvMainWindow::applyFirstGeometry()
 {
     const QRect available = screen()->availableGeometry();
-    const QSize size = QSize(dp(kFirstSize.width()), dp(kFirstSize.height())).boundedTo(available.size() * kMostOfScreen);
+    const QSize size =
+        QSize(dp(kFirstSize.width()), dp(kFirstSize.height())).boundedTo(available.size() * kMostOfScreen);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
 }
 

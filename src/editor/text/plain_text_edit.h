@@ -61,8 +61,8 @@ public:
     // Cursors
     KTextCursor textCursor() const;
     void setTextCursor(const KTextCursor& cursor, bool emitSignal);
-    void setCursorPosition(int position, KTextCursor::MoveMode mode = KTextCursor::MoveAnchor);
-    void moveCursor(KTextCursor::MoveOperation operation, KTextCursor::MoveMode mode = KTextCursor::MoveAnchor);
+    void setCursorPosition(int position, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
+    void moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
     const QList<KTextCursor>& multiCursors() const;
     bool hasMultiCursors() const;
     void saveMultiCursorState();

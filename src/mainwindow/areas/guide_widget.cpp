@@ -20,7 +20,7 @@ constexpr QChar kNameSeparator('_');
 bool isSteppingKey(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown
-        || key == Qt::Key_Home || key == Qt::Key_End;
+           || key == Qt::Key_Home || key == Qt::Key_End;
 }
 
 IKJSModuleCode* codeModuleOf(IKOrvModuleWindow* window)

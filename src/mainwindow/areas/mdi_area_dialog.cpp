@@ -93,9 +93,9 @@ void KxOrvMdiAreaDialog::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange || !m_area)
         return;
 
-    const ModuleWindowState state = isMinimized() ? ModuleWindowState::Minimized
-        : isMaximized()                           ? ModuleWindowState::Maximized
-                                                  : ModuleWindowState::Normal;
+    const ModuleWindowState state = isMinimized()   ? ModuleWindowState::Minimized
+                                    : isMaximized() ? ModuleWindowState::Maximized
+                                                    : ModuleWindowState::Normal;
     for (const KxOrvSubWindow* sub : m_area->subWindows())
         sub->moduleWindow()->setWindowState(state);
 }

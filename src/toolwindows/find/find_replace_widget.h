@@ -29,6 +29,8 @@ public:
     void findNext();
     void findPrevious();
 
+    int selectionChanged(int oldKind, int newKind) override;
+
 public slots:
     void toggleReplaceWidget();
     void doClose();
