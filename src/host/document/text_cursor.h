@@ -117,6 +117,8 @@ private:
 
     orv::CodeDocument* owner() const;
     void place(int anchor, int position);
+    void moveByLines(int count, MoveMode mode);
+    void moveBySteps(MoveOperation operation, MoveMode mode, int count);
     void replace(int from, int to, const QString& text);
     QVector<KTextCursor> cursorsForMatches(std::vector<int> bounds, bool backward) const;
 

@@ -1,0 +1,117 @@
+#include "document/line_store.h"
+
+#include <algorithm>
+
+namespace orv {
+
+namespace {
+
+/// A line lives on where its code goes, and blank text around an edit does not count as code.
+void decideSurvivors(LineChange& change, QStringView head, QStringView tail, bool tailIsWholeLine)
+{
+    const bool codeInHead = !head.trimmed().isEmpty();
+    const bool codeInTail = !tail.trimmed().isEmpty();
+    change.lastSurvives = codeInTail || tailIsWholeLine;
+    change.firstSurvives = codeInHead || (!change.lastSurvives && (!head.isEmpty() || change.oldLast == change.first));
+}
+
+} // namespace
+
+int LineChange::follow(int line) const
+{
+    if (line < first)
+        return line;
+    if (line > oldLast)
+        return line + newLast - oldLast;
+    if (line == first && firstSurvives)
+        return first;
+    return line == oldLast && lastSurvives ? newLast : -1;
+}
+
+LineStore::LineStore(const QString& text)
+    : m_lines(1)
+    , m_starts({0, 1})
+{
+    replace(0, 0, text);
+}
+
+QStringView LineStore::lineView(int line) const
+{
+    const QStringView stored = m_lines.at(line);
+    return line + 1 < lineCount() && stored.endsWith(u'\r') ? stored.chopped(1) : stored;
+}
+
+QString LineStore::lineText(int line) const
+{
+    return m_lines.at(line).left(int(lineView(line).size()));
+}
+
+QString LineStore::text(int from, int to) const
+{
+    QString result;
+    if (from >= to)
+        return result;
+    result.reserve(to - from);
+    for (int line = lineAt(from); result.size() < to - from; ++line) {
+        const int start = lineStart(line);
+        const int column = std::max(from - start, 0);
+        result += m_lines.at(line).midRef(column, to - start - column);
+        if (result.size() < to - from)
+            result += u'\n';
+    }
+    return result;
+}
+
+int LineStore::validPosition(int position) const
+{
+    position = std::clamp(position, 0, length());
+    const int line = lineAt(position);
+    const QStringView text = lineView(line);
+    const int column = position - lineStart(line);
+    const bool insideLineEnd = column > text.size();
+    const bool insidePair =
+        column > 0 && column < text.size() && text[column].isLowSurrogate() && text[column - 1].isHighSurrogate();
+    return insideLineEnd || insidePair ? position - 1 : position;
+}
+
+LineChange LineStore::replace(int from, int to, const QString& text)
+{
+    LineChange change;
+    change.first = lineAt(from);
+    change.oldLast = lineAt(to);
+    change.newLast = change.first + text.count(u'\n');
+    const int fromColumn = from - lineStart(change.first);
+    const int toColumn = to - lineStart(change.oldLast);
+
+    m_starts.shiftFrom(change.oldLast + 1, text.size() - (to - from));
+    if (change.staysInOneLine()) {
+        m_lines[change.first].replace(fromColumn, to - from, text);
+        return change;
+    }
+
+    const QString head = m_lines.at(change.first).left(fromColumn);
+    const QString tail = m_lines.at(change.oldLast).mid(toColumn);
+    decideSurvivors(change, head, tail, toColumn == 0);
+    replaceLines(change.first, change.oldLast - change.first + 1, head + text + tail);
+    return change;
+}
+
+void LineStore::replaceLines(int first, int count, const QString& text)
+{
+    const QVector<QStringRef> pieces = text.splitRef(u'\n');
+    if (pieces.size() > count)
+        m_lines.insert(first, pieces.size() - count, QString());
+    else
+        m_lines.remove(first, count - pieces.size());
+
+    const int base = lineStart(first);
+    std::vector<int> starts;
+    starts.reserve(size_t(pieces.size()));
+    for (int i = 0; i < pieces.size(); ++i) {
+        m_lines[first + i] = pieces[i].toString();
+        starts.push_back(base + pieces[i].position());
+    }
+    m_starts.replace(first, count, starts);
+}
+
+} // namespace orv

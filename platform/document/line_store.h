@@ -1,0 +1,55 @@
+// The text of a document as an array of lines with their start offsets.
+#pragma once
+
+#include "document/sorted_offsets.h"
+
+#include <QString>
+#include <QVector>
+
+namespace orv {
+
+/// What a replacement did to the lines: those from `first` to `oldLast` became those from `first` to `newLast`.
+struct LineChange
+{
+    int first = 0;
+    int oldLast = 0;
+    int newLast = 0;
+    /// Whether the old first line lives on as the new first line, and the old last line as the new last line.
+    bool firstSurvives = true;
+    bool lastSurvives = false;
+
+    bool staysInOneLine() const { return oldLast == first && newLast == first; }
+    /// The number that an old line has now; -1 when it has gone.
+    int follow(int line) const;
+};
+
+/// Only a line feed ends a line. The CR of a CR LF is stored with its line but counts as part of the line end.
+class LineStore
+{
+public:
+    explicit LineStore(const QString& text = QString());
+
+    int length() const { return m_starts.at(lineCount()) - 1; }
+    int lineCount() const { return m_lines.size(); }
+    int lineAt(int position) const { return m_starts.lowerBound(position + 1) - 1; }
+    /// Also for the line after the last, which starts at length() + 1.
+    int lineStart(int line) const { return m_starts.at(line); }
+    /// Where the line's text ends and its line end begins.
+    int lineEnd(int line) const { return lineStart(line) + int(lineView(line).size()); }
+    QString lineText(int line) const;
+    QStringView lineView(int line) const;
+
+    QString text(int from, int to) const;
+    /// The nearest place at or before the position where a cursor may stand.
+    int validPosition(int position) const;
+
+    LineChange replace(int from, int to, const QString& text);
+
+private:
+    void replaceLines(int first, int count, const QString& text);
+
+    QVector<QString> m_lines;
+    SortedOffsets m_starts;
+};
+
+} // namespace orv

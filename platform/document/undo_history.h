@@ -1,0 +1,57 @@
+// The steps that undo and redo walk, and the rule by which typing merges into one step.
+#pragma once
+
+#include "document/line_marks.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace orv {
+
+/// The one primitive that every change of the text is made of.
+struct Edit
+{
+    int position = 0;
+    QString removed;
+    QString inserted;
+    std::vector<DisplacedMark> displacedMarks;
+};
+
+struct UndoStep
+{
+    int id = 0;
+    std::vector<Edit> edits;
+    int anchorBefore = 0;
+    int positionBefore = 0;
+    int positionAfter = 0;
+};
+
+class UndoHistory
+{
+public:
+    bool canUndo() const { return m_done > 0; }
+    bool canRedo() const { return m_done < int(m_steps.size()); }
+    int undoStepId() const { return canUndo() ? m_steps[m_done - 1].id : 0; }
+
+    /// Records a step that has been carried out; false when it was merged into the one before.
+    bool push(UndoStep step);
+    /// The step that the caller now has to take back, or to carry out again.
+    UndoStep& stepBack();
+    UndoStep& stepForward();
+    void clear();
+
+    bool isModified() const { return m_done != m_cleanAt; }
+    void setModified(bool modified) { m_cleanAt = modified ? kNever : m_done; }
+
+private:
+    static constexpr int kNever = -1;
+
+    std::vector<UndoStep> m_steps;
+    int m_done = 0;
+    int m_cleanAt = 0;
+    int m_lastId = 0;
+    bool m_lastStepIsTyping = false;
+};
+
+} // namespace orv
