@@ -9,7 +9,7 @@
 class KToolButton;
 
 // The drag format of a tool: a QDataStream whose first field is the control type.
-inline constexpr char toolDragFormat[] = "vlo/QavelFormDragItemData";
+inline constexpr char kToolDragFormat[] = "vlo/QavelFormDragItemData";
 
 // Keeps the tool buttons in a centred grid.
 class KxOrvToolBoxScrollArea : public QScrollArea

@@ -22,6 +22,7 @@ class KToolButton;
 class KxJsTextEditor;
 class KxOrvComboBoxPopupWidget;
 class KxOrvMainWindow;
+class QDialog;
 class QStyleOptionTitleBar;
 
 // Sent by the host to learn whether a mouse event lies over a canvas.
@@ -113,7 +114,8 @@ private:
     KJsFormData* root() const;
     KJsSelection* selection() const;
     KJsMultiPageData* activeMultiPage() const;
-    void markModified();
+    void prepareEdit();
+    bool runPageDialog(QDialog* dialog, const KJsMultiPageData* multiPage);
 
     // Notifications
     void adviseTree(KJsControlData* control);
@@ -152,10 +154,9 @@ private:
     void duplicateSelection();
     void execMoveDrag();
     void acceptDrag(QDropEvent* event);
-    void toolDragMove(QDragMoveEvent* event);
-    void selectionDragMove(QDragMoveEvent* event);
     void dropTool(QDropEvent* event);
     void dropSelection(QDropEvent* event);
+    void finishDrop(QDropEvent* event, const QPoint& formPoint);
 
     IKOrvModuleWindow* m_window;
     QString m_textBeforeEditing;

@@ -210,7 +210,8 @@ public:
     void setParentClientRect(const QRect& rect) { m_parentClientRect = rect; }
     QRect parentClientRect() const { return m_parentClientRect; }
 
-    // For the form library itself: arranges the layouts and tells the host and the sinks that the design changed.
+    // For the form library itself. Committing arranges, and tells the host and the sinks that the design changed.
+    void arrangeAll();
     void commitChange();
 
 private:

@@ -99,7 +99,7 @@ enum KORVPropertyCategory {
 enum KORVPropertyValueType {
     valueBool = 0,
     valueInt = 1,
-    valueText = 2,
+    valueString = 2,
     valueReadOnly = 3,
     valueList = 4,
     valueColor = 5,

@@ -1,10 +1,15 @@
 // How controls and selections draw themselves and follow the pointer. All positions are pixels from the form's origin.
 #pragma once
 
+#include <QPoint>
+
 class KJsSelection;
 class QMouseEvent;
 class QPainter;
 class QRect;
+
+// Where the form lies on its canvas, before scaling: inside a window frame and below a title bar.
+constexpr QPoint kFormOrigin(5, 30);
 
 class IJsControlView
 {

@@ -20,8 +20,10 @@ public:
 
     // The point is the click, in pixels from the form's origin; the caret goes there.
     void show(KJsControlData* control, const QPoint* point, qreal zoom);
-    // Follows the control, or ends the editing when the control is no longer entered.
+    // Follows the control.
     void updatePos();
+    // Ends the editing, if any, as Return does.
+    void finish();
     KJsControlData* currentControl() const;
 
 protected:
@@ -31,8 +33,6 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void finish();
-
     std::weak_ptr<KJsControlData> m_control;
     QString m_originalText;
     qreal m_zoom = 1.0;
@@ -48,8 +48,8 @@ public:
     void showList(KJsComboBoxData* comboBox, const QPoint& globalPoint, qreal zoom);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void choose(QListWidgetItem* item);

@@ -68,6 +68,4 @@ public:
     // Whether the value lies in the property's range, whatever other properties say. Lengths are EMU or points, as
     // the flag says; a type that no control has stands for any.
     bool isValidValue(const QVariant& value, KJSControlPropertyId id, KJsControlType type, bool inEmu) const;
-    // The properties that may change along with this one.
-    QVector<KJSControlPropertyId> getRelativeProp(KJsControlType type, KJSControlPropertyId id) const;
 };

@@ -101,6 +101,7 @@ public:
     void moveControls(const KJsControlCopies& copies, const QPoint& point) const;
 
     // For the form library itself.
+    QVector<KJsControlData*> selectedBackToFront() const;
     void setEntered(bool entered);
     void finishToggle();
 
@@ -111,6 +112,7 @@ private:
         QPoint end;
     };
 
+    void replaceSelected(const QVector<KJsControlData*>& controls);
     void send(FormNotify code);
 
     KJsFormData* m_form;

@@ -1,0 +1,250 @@
+#include "controls/model/form_xml.h"
+
+#include "controls/model/control_table.h"
+#include "controls/model/hit_test.h"
+#include "controls/model/layout.h"
+
+#include <QColor>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <algorithm>
+
+namespace controls {
+namespace {
+
+constexpr QLatin1String kControls("Controls", 8);
+constexpr QLatin1String kFont("Font", 4);
+constexpr QLatin1String kItem("Item", 4);
+
+struct FontFlag
+{
+    const char* name;
+    bool (QFont::*get)() const;
+    void (QFont::*set)(bool);
+};
+
+constexpr FontFlag kFontFlags[] = {
+    {"Bold", &QFont::bold, &QFont::setBold},
+    {"Italic", &QFont::italic, &QFont::setItalic},
+    {"Underline", &QFont::underline, &QFont::setUnderline},
+    {"StrikeOut", &QFont::strikeOut, &QFont::setStrikeOut},
+};
+
+bool isAttribute(const PropertySpec& property)
+{
+    return property.initial.isValid() && property.valueType != valueList;
+}
+
+void writeFont(QXmlStreamWriter& xml, const QFont& font)
+{
+    xml.writeEmptyElement(kFont);
+    xml.writeAttribute("Family", font.family());
+    xml.writeAttribute("Size", QString::number(font.pointSizeF()));
+    for (const FontFlag& flag : kFontFlags) {
+        if ((font.*flag.get)())
+            xml.writeAttribute(flag.name, "true");
+    }
+}
+
+void writeControl(QXmlStreamWriter& xml, const KJsControlData& control, const KJsPropertyValues& values)
+{
+    const ControlSpec& spec = *findSpec(control.type());
+    xml.writeStartElement(spec.name);
+    for (const PropertySpec& property : spec.properties) {
+        const QVariant value = values.value(property.id);
+        if (isAttribute(property))
+            xml.writeAttribute(property.name,
+                               property.valueType == valueColor ? QColor(value.toUInt()).name() : value.toString());
+    }
+    if (values.contains(propFont))
+        writeFont(xml, control.font());
+    for (const QString& item : values.value(propList).toStringList()) {
+        xml.writeEmptyElement(kItem);
+        xml.writeAttribute("Text", item);
+    }
+    for (int i = 0; i < control.childCount(); ++i)
+        writeControl(xml, *control.child(i), control.child(i)->storedValues());
+    xml.writeEndElement();
+}
+
+// Stops at the first thing that it does not know or that breaks a rule of the model.
+class Reader
+{
+public:
+    explicit Reader(const QString& text)
+        : m_xml(text)
+    {
+    }
+
+    bool readForm(KJsFormData& form)
+    {
+        return nextChild() && m_xml.name() == QLatin1String(findSpec(ctForm)->name) && readControl(form) && readEnd();
+    }
+
+    // The holder stands in for the container that the controls will go into.
+    bool readControls(KJsControlDataComposite& holder)
+    {
+        if (!nextChild() || m_xml.name() != kControls)
+            return false;
+        while (nextChild()) {
+            if (!readChild(holder))
+                return false;
+        }
+        return readEnd();
+    }
+
+private:
+    // False at the end of the current element, and on an error.
+    bool nextChild()
+    {
+        while (!m_xml.atEnd()) {
+            m_xml.readNext();
+            if (m_xml.isStartElement() || m_xml.isEndElement())
+                return m_xml.isStartElement();
+            if (m_xml.isDTD() || (m_xml.isCharacters() && !m_xml.isWhitespace()))
+                m_xml.raiseError();
+        }
+        return false;
+    }
+
+    bool readEnd() { return !nextChild() && !m_xml.hasError(); }
+
+    bool readChild(KJsControlData& parent)
+    {
+        const auto& table = controlTable();
+        const auto spec = std::find_if(table.begin(), table.end(),
+                                       [this](const ControlSpec& s) { return m_xml.name() == QLatin1String(s.name); });
+        const KJsControlPtr control = spec == table.end() ? nullptr : KJsControlData::create(spec->type);
+        // Asking before descending is what bounds the recursion.
+        if (!control || parent.isSimpleControl() || !containerOf(&parent)->canAdopt(control.get()))
+            return false;
+        containerOf(&parent)->insertChild(parent.childCount(), control);
+        return readControl(*control) && claimName(control->name());
+    }
+
+    bool readControl(KJsControlData& control)
+    {
+        if (!readAttributes(control))
+            return false;
+
+        QStringList items;
+        while (nextChild()) {
+            bool sound = false;
+            if (m_xml.name() == kFont) {
+                sound = readFont(control);
+            } else if (m_xml.name() == kItem) {
+                items.append(m_xml.attributes().value("Text").toString());
+                sound = readEnd();
+            } else {
+                sound = readChild(control);
+            }
+            if (!sound)
+                return false;
+        }
+        return !m_xml.hasError() && (items.isEmpty() || take(control, propList, items)) && isConsistent(control);
+    }
+
+    bool readAttributes(KJsControlData& control)
+    {
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        int known = 0;
+        for (const PropertySpec& property : findSpec(control.type())->properties) {
+            if (!isAttribute(property) || !attributes.hasAttribute(property.name))
+                continue;
+            ++known;
+            QVariant value = attributes.value(property.name).toString();
+            if (property.valueType == valueColor)
+                value = QColor::isValidColor(value.toString()) ? QVariant(QColor(value.toString()).rgb()) : QVariant();
+            if (!take(control, property.id, value))
+                return false;
+        }
+        return known == attributes.size();
+    }
+
+    bool readFont(KJsControlData& control)
+    {
+        const QXmlStreamAttributes attributes = m_xml.attributes();
+        const qreal size = attributes.value("Size").toDouble();
+        if (!qIsFinite(size) || size <= 0)
+            return false;
+        QFont font(attributes.value("Family").toString());
+        font.setPointSizeF(size);
+        for (const FontFlag& flag : kFontFlags)
+            (font.*flag.set)(attributes.value(flag.name) == QLatin1String("true"));
+        return take(control, propFont, font) && readEnd();
+    }
+
+    static bool take(KJsControlData& control, KJSControlPropertyId id, const QVariant& value)
+    {
+        const PropertySpec* property = findProperty(id, control.type());
+        // The form bears its module's name, and the rule for that is the host's.
+        const bool isModuleName = id == propName && control.type() == ctForm;
+        const std::optional<QVariant> stored = isModuleName ? value
+                                               : property   ? normalized(*property, value)
+                                                            : std::optional<QVariant>();
+        if (stored)
+            control.store(id, *stored);
+        return stored.has_value();
+    }
+
+    static bool isConsistent(const KJsControlData& control)
+    {
+        return !control.name().isEmpty()
+               && (!control.hasProperty(propValue) || control.acceptsProperty(propValue, control.value()));
+    }
+
+    bool claimName(const QString& name)
+    {
+        const int before = m_names.size();
+        m_names.insert(name.toCaseFolded());
+        return m_names.size() > before;
+    }
+
+    QXmlStreamReader m_xml;
+    QSet<QString> m_names;
+};
+
+} // namespace
+
+QString formToXml(const KJsFormData& form)
+{
+    QString text;
+    QXmlStreamWriter xml(&text);
+    xml.setAutoFormatting(true);
+    writeControl(xml, form, form.storedValues());
+    return text.trimmed() + u'\n';
+}
+
+bool formFromXml(const QString& xml, KJsFormData& form)
+{
+    if (!Reader(xml).readForm(form))
+        return false;
+    arrange(form);
+    return true;
+}
+
+QString controlsToXml(const QVector<KJsControlData*>& controls)
+{
+    QString text;
+    QXmlStreamWriter xml(&text);
+    xml.writeStartElement(kControls);
+    for (const KJsControlData* control : controls) {
+        const QPoint origin = control->relative2globalPoint().toPoint();
+        KJsPropertyValues values = control->storedValues();
+        values[propLeft] = qBound(-kMaxLength, origin.x(), kMaxLength);
+        values[propTop] = qBound(-kMaxLength, origin.y(), kMaxLength);
+        writeControl(xml, *control, values);
+    }
+    xml.writeEndElement();
+    return text;
+}
+
+QVector<KJsControlPtr> controlsFromXml(const QString& xml)
+{
+    KJsControlDataComposite holder(ctFrame);
+    return Reader(xml).readControls(holder) ? holder.children() : QVector<KJsControlPtr>();
+}
+
+} // namespace controls
