@@ -10,16 +10,32 @@
 #include "host/document/text_cursor.h"
 
 #include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QClipboard>
-#include <QList>
+#include <QHash>
 #include <QTextLayout>
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
 class IKOrvCodeDocument;
+class IKOrvHostDocument;
 class IKOrvModuleWindow;
 class KFoldableBlocks;
 class KPlainTextDocumentLayout;
+class KSyntaxColours;
+class KxOrvCmdMgr;
 class QMimeData;
+struct KStyledRange;
+struct KSyntaxRange;
 struct vloNotify;
+
+namespace editing {
+struct Change;
+struct Line;
+} // namespace editing
 
 class KxOrvPlainTextEdit : public QAbstractScrollArea
 {
@@ -37,11 +53,12 @@ public:
     ~KxOrvPlainTextEdit() override;
 
     // Binding
-    IKOrvCodeDocument* document() const;
+    IKOrvCodeDocument* document() const { return m_document; }
     /// Null after clearModuleWindow(), like foldableBlocks().
-    IKOrvModuleWindow* moduleWindow() const;
-    KFoldableBlocks* foldableBlocks() const;
-    KPlainTextDocumentLayout* documentLayout() const;
+    IKOrvModuleWindow* moduleWindow() const { return m_moduleWindow; }
+    KFoldableBlocks* foldableBlocks() const { return m_folds; }
+    KPlainTextDocumentLayout* documentLayout() const { return m_layout.get(); }
+    /// Lets go of all that belongs to the host; from then on the widget shows an empty document of its own.
     void clearModuleWindow();
     /// Answers 1 when the code was one of the document's, else 0.
     int onDocumentNotify(vloNotify* record);
@@ -50,21 +67,21 @@ public:
     void setTabStopWidth(qreal width);
 
     // State
-    bool isEditable() const;
+    bool isEditable() const { return m_editable; }
     void setReadOnly(bool readOnly);
-    bool isOverwriteMode() const;
+    bool isOverwriteMode() const { return m_overwriteMode; }
     void setOverwriteMode(bool overwrite);
-    bool isMousePressed() const;
+    bool isMousePressed() const { return m_mouse.pressed; }
     bool canCopy() const;
     bool canPaste() const;
 
     // Cursors
-    KTextCursor textCursor() const;
+    KTextCursor textCursor() const { return *m_cursor; }
     void setTextCursor(const KTextCursor& cursor, bool emitSignal);
-    void setCursorPosition(int position, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
-    void moveCursor(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
-    const QList<KTextCursor>& multiCursors() const;
-    bool hasMultiCursors() const;
+    void setCursorPosition(int position, KTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
+    void moveCursor(KTextCursor::MoveOperation operation, KTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
+    const QVector<KTextCursor>& multiCursors() const { return m_multi.cursors; }
+    bool hasMultiCursors() const { return !m_multi.cursors.isEmpty(); }
     void saveMultiCursorState();
     int selectedLineCount() const;
     QString selectedTextOrWord() const;
@@ -96,8 +113,8 @@ public:
     // Colours and highlights
     void blockHighlightFormats(const KTextBlock& block, QVector<QTextLayout::FormatRange>* ranges);
     virtual void clearHighlightRanges();
-    /// The matches must be in document order; the list is shared, not copied.
-    void setFindSelections(const QList<KTextCursor>& cursors, bool findMode);
+    /// The matches must be in document order.
+    void setFindSelections(const QVector<KTextCursor>& cursors, bool findMode);
     void clearExtraSelections();
     void setFindMode(bool findMode);
     void repaintCursor();
@@ -173,4 +190,184 @@ protected:
     void changeEvent(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void scrollContentsBy(int dx, int dy) override;
+
+private:
+    using CursorEdit = std::function<void(KTextCursor&)>;
+
+    struct Caret
+    {
+        QBasicTimer blinkTimer;
+        bool on = false;
+        bool hiddenByInputMethod = false;
+        int preeditCursor = 0;
+        /// What the listeners were last told.
+        int reportedPosition = 0;
+        bool reportedSelection = false;
+        /// The row on screen that a series of page moves keeps the cursor in.
+        std::optional<int> pageRow;
+    };
+
+    struct MultiCursors
+    {
+        struct Place
+        {
+            int anchor;
+            int position;
+        };
+
+        /// When there are any, these are the cursors that edit, and the last stands where the text cursor does.
+        QVector<KTextCursor> cursors;
+        QVector<Place> saved;
+        /// Where the cursors stood before each undo step that they made, by the step's id.
+        QHash<int, QVector<Place>> history;
+    };
+
+    struct Mouse
+    {
+        bool pressed = false;
+        bool clickCausedFocus = false;
+        /// Set from a press inside the selection until the release or the start of the drag.
+        std::optional<QPointF> dragStart;
+        /// Set from a press with Alt until the release.
+        KTextCursor columnAnchor;
+        KTextCursor wordSelection;
+        KTextCursor blockSelection;
+        QBasicTimer tripleClickTimer;
+        QPointF tripleClickPoint;
+        QBasicTimer autoScrollTimer;
+        /// Set while a drag is over the widget.
+        std::optional<QPoint> dragPosition;
+        KTextCursor dropFeedback;
+    };
+
+    // plain_text_edit.cpp
+    void init();
+    void initPalette();
+    void createLayout();
+    void updateDefaultTextOption();
+    void onCursorMoved(const KTextCursor* cursor, bool scrollToIt);
+    void onFoldingChanged(bool folded);
+    KxOrvCmdMgr* cmdMgr() const;
+
+    // plain_text_edit_geometry.cpp
+    int horizontalOffset() const;
+    int verticalOffset(int topLine) const;
+    QPointF toDocument(const QPointF& viewportPoint) const;
+    int visualLineAt(qreal documentY) const;
+    qreal documentTopOf(int visualLine) const;
+    int hitTest(const QPointF& point) const;
+    int positionInLine(const KTextBlock& block, qreal x) const;
+    bool isOnText(const QPointF& point) const;
+    QRectF rectForPosition(int position) const;
+    QRectF controlCursorRect(const KTextCursor& cursor) const;
+    QRectF selectionRect(const KTextCursor& cursor) const;
+
+    // plain_text_edit_scroll.cpp
+    void setHorizontalOffset(int offset);
+    int linesThatFit(int topLine) const;
+    void ensureVisible(int position, bool centre);
+    void pageUpDown(QTextCursor::MoveOperation operation, QTextCursor::MoveMode mode);
+    void startAutoScroll();
+    void autoScroll();
+
+    // plain_text_edit_cursors.cpp
+    void placeCursor(const KTextCursor& cursor);
+    void finishCursorMove(const KTextCursor& old, bool selectionExtended = false);
+    void reportCursorMove();
+    void updateSelectionState(bool selectionExtended = false);
+    void clearMultiCursors();
+    void settleMultiCursors();
+    void editAtEveryCursor(const CursorEdit& edit);
+
+    // plain_text_edit_keys.cpp
+    bool keepsFromShortcuts(const QKeyEvent* event) const;
+    void readOnlyKeyPress(QKeyEvent* event);
+    void controlKeyPress(QKeyEvent* event);
+    bool cursorMoveKeyEvent(const QKeyEvent* event);
+    bool editingKeyEvent(const QKeyEvent* event);
+    bool insertTypedText(const QKeyEvent* event);
+    void typeCharacter(KTextCursor& cursor, const QString& character);
+    void insertClosingPartner(KTextCursor& cursor, QChar opening);
+    void typeAtEveryCursor(const CursorEdit& edit);
+    void deleteBackward(KTextCursor& cursor);
+    void insertLineBreak(KTextCursor& cursor);
+
+    // plain_text_edit_commands.cpp
+    QVector<editing::Line> selectedLines() const;
+    void applyChanges(const QVector<editing::Change>& changes);
+    bool isTabTheIndentKey() const;
+
+    // plain_text_edit_input_method.cpp
+    bool applyInputMethodEvent(const QInputMethodEvent* event, KTextCursor& cursor);
+    void updatePreeditCursor(const QInputMethodEvent* event);
+
+    // plain_text_edit_mouse.cpp
+    void controlMousePress(const QPointF& point, Qt::KeyboardModifiers modifiers);
+    void controlMouseMove(const QPointF& point);
+    void controlMouseRelease(const QPointF& point, Qt::MouseButton button);
+    void setCursorAtPoint(const QPointF& point);
+    void extendSelection(const QPointF& point);
+    void extendBlockwiseSelection(int position);
+    void extendWordwiseSelection(int position, qreal x);
+    void extendColumnSelection(const QPointF& point);
+    void updatePointerShape(const QPointF& point);
+
+    // plain_text_edit_clipboard.cpp
+    void copyToSelectionClipboard();
+    void startDrag();
+    bool canDrop(const QDropEvent* event) const;
+    void setDropFeedback(const KTextCursor& cursor);
+    void endDragOver();
+
+    // plain_text_edit_syntax.cpp
+    const KSyntaxColours& syntaxColours();
+    std::vector<KSyntaxRange> syntaxRanges(const KTextBlock& block, int from, int to) const;
+    void provideFoldRegions();
+    void rebuildFoldRegions();
+
+    // plain_text_edit_paint.cpp
+    KTextPaintContext getPaintContext(const QVector<VisibleLine>& lines) const;
+    void appendSelectionFormat(const KTextCursor& cursor, KTextPaintContext& context) const;
+    QVector<KTextCursor>::const_iterator firstMatchEndingAfter(int position) const;
+    void paintIndentGuides(QPainter& painter, const QVector<VisibleLine>& lines) const;
+    void appendMatchRanges(int lineStart, int from, int to, std::vector<KStyledRange>& ranges) const;
+    void appendMarkerRange(const KTextBlock& block, std::vector<KStyledRange>& ranges) const;
+    void paintText(QPainter& painter, const QRect& clip, const QVector<VisibleLine>& lines,
+                   const KTextPaintContext& context);
+    void paintCarets(QPainter& painter, const KTextPaintContext& context) const;
+    bool showsBlockCaret(int position) const;
+    QPalette::ColorGroup selectionColorGroup() const;
+    QRectF cursorRectPlusMarkers(const KTextCursor& cursor) const;
+    void repaintOldAndNewSelection(const KTextCursor& old);
+    void repaintCursors();
+    void setBlinkingCursorEnabled(bool enable);
+    void blink();
+
+    std::unique_ptr<IKOrvHostDocument> m_standInDocument;
+    KTextCursor m_standInCursor;
+
+    IKOrvCodeDocument* m_document;
+    IKOrvModuleWindow* m_moduleWindow;
+    KFoldableBlocks* m_folds;
+    /// The module window's own cursor: changed in place, never assigned to.
+    KTextCursor* m_cursor;
+    std::unique_ptr<KPlainTextDocumentLayout> m_layout;
+    std::unique_ptr<KSyntaxColours> m_syntaxColours;
+    QPalette m_palette;
+
+    Caret m_caret;
+    MultiCursors m_multi;
+    Mouse m_mouse;
+    QVector<KTextCursor> m_findMatches;
+    /// The positions of the innermost pair of brackets around the cursor.
+    QVector<int> m_activeBrackets;
+
+    int m_topLine = 0;
+    /// How many closing characters that were inserted with their openers can still be typed over.
+    int m_skipOverCount = 0;
+    bool m_editable = true;
+    bool m_overwriteMode = false;
+    bool m_findMode = false;
+    bool m_reportNonTypingChange = true;
+    bool m_showCursorOnFirstShow = true;
 };
