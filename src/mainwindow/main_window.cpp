@@ -387,7 +387,7 @@ bool KxOrvMainWindow::confirmEndOfDebugging()
 
 void KxOrvMainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(toolDragFormat))
+    if (event->mimeData()->hasFormat(kToolDragFormat))
         bringToFront(this);
     event->accept();
 }

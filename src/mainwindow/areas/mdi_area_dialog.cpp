@@ -102,7 +102,7 @@ void KxOrvMdiAreaDialog::changeEvent(QEvent* event)
 
 void KxOrvMdiAreaDialog::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasFormat(toolDragFormat))
+    if (event->mimeData()->hasFormat(kToolDragFormat))
         KxOrvMainWindow::bringToFront(this);
     QDialog::dragEnterEvent(event);
 }

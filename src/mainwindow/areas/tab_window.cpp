@@ -264,7 +264,7 @@ void KxTabWindow::dragEnterEvent(QDragEnterEvent* event)
         event->accept();
         return;
     }
-    if (event->mimeData()->hasFormat(toolDragFormat))
+    if (event->mimeData()->hasFormat(kToolDragFormat))
         KxOrvMainWindow::bringToFront(window());
     event->ignore();
 }

@@ -29,7 +29,8 @@ void randomEdit(FormRig& rig, QRandomGenerator& random)
     case 0:
     case 1:
         if (KJsControlData* container = rig.selection->containerForPaste())
-            rig.add(kToolTypes[random.bounded(int(std::size(kToolTypes)))], container->formRectDP().center(), container);
+            rig.add(kToolTypes[random.bounded(int(std::size(kToolTypes)))], container->formRectDP().center(),
+                    container);
         break;
     case 2:
         rig.move(rig.selection->currentSelected(), control->formRectDP().center(), point());

@@ -75,11 +75,11 @@ private slots:
             KJSControlPropertyId id;
             QVariant value;
         } cases[] = {
-            {ctLabel, propName, "1st"},         {ctLabel, propName, "frame1"},   {ctLabel, propName, "a\n"},
-            {ctLabel, propWidth, 0},            {ctLabel, propLeft, "abc"},      {ctLabel, propTop, QVariant()},
-            {ctLabel, propCaption, "a\x01"},    {ctLabel, propTextAlign, 4},     {ctLabel, propControlType, "x"},
-            {ctScrollBar, propMin, 101},        {ctScrollBar, propMax, -1},      {ctScrollBar, propValue, 101},
-            {ctMultiPage, propValue, 2},        {ctListBox, propValue, "absent"}, {ctTextEdit, propPasswordChar, "ab"},
+            {ctLabel, propName, "1st"},      {ctLabel, propName, "frame1"},    {ctLabel, propName, "a\n"},
+            {ctLabel, propWidth, 0},         {ctLabel, propLeft, "abc"},       {ctLabel, propTop, QVariant()},
+            {ctLabel, propCaption, "a\x01"}, {ctLabel, propTextAlign, 4},      {ctLabel, propControlType, "x"},
+            {ctScrollBar, propMin, 101},     {ctScrollBar, propMax, -1},       {ctScrollBar, propValue, 101},
+            {ctMultiPage, propValue, 2},     {ctListBox, propValue, "absent"}, {ctTextEdit, propPasswordChar, "ab"},
         };
         for (const auto& c : cases) {
             FormRig rig;

@@ -40,6 +40,7 @@ struct FormRig
     }
 };
 
-constexpr KJsControlType kToolTypes[]
-    = {ctLabel,         ctTextEdit,  ctComboBox,  ctListBox,    ctCheckBox, ctOptionButton, ctToggleButton, ctFrame,  ctCommandButton,
-       ctMultiPage, ctScrollBar, ctSpinButton, ctHLayout,  ctVLayout,      ctHSpacer,      ctVSpacer, ctRefEdit};
+constexpr KJsControlType kToolTypes[] = {ctLabel,        ctTextEdit,     ctComboBox, ctListBox,       ctCheckBox,
+                                         ctOptionButton, ctToggleButton, ctFrame,    ctCommandButton, ctMultiPage,
+                                         ctScrollBar,    ctSpinButton,   ctHLayout,  ctVLayout,       ctHSpacer,
+                                         ctVSpacer,      ctRefEdit};
