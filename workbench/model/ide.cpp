@@ -2,12 +2,11 @@
 
 #include "host/controls/control_data.h"
 #include "host/controls/form.h"
-#include "host/runtime/dirs.h"
 #include "model/form_module.h"
 #include "model/script_runner.h"
+#include "model/settings.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QThread>
 
 namespace {
@@ -61,22 +60,14 @@ private:
 class Ide::CompilerOptions final : public IScriptCompilerOptions
 {
 public:
-    bool disallowInvalidExpressionInGlobal() override { return m_settings.value(kGlobalExpressionKey).toBool(); }
-    void setDisallowInvalidExpressionInGlobal(bool on) override { store(kGlobalExpressionKey, on); }
-    bool disallowIdRedeclaration() override { return m_settings.value(kRedeclarationKey).toBool(); }
-    void setDisallowIdRedeclaration(bool on) override { store(kRedeclarationKey, on); }
+    bool disallowInvalidExpressionInGlobal() override { return workbenchSettings().value(kGlobalExpressionKey).toBool(); }
+    void setDisallowInvalidExpressionInGlobal(bool on) override { workbenchSettings().setValue(kGlobalExpressionKey, on); }
+    bool disallowIdRedeclaration() override { return workbenchSettings().value(kRedeclarationKey).toBool(); }
+    void setDisallowIdRedeclaration(bool on) override { workbenchSettings().setValue(kRedeclarationKey, on); }
 
 private:
     static constexpr auto kGlobalExpressionKey = "Compiler/disallowInvalidExpressionInGlobal";
     static constexpr auto kRedeclarationKey = "Compiler/disallowIdRedeclaration";
-
-    void store(const char* key, bool on)
-    {
-        m_settings.setValue(key, on);
-        m_settings.sync();
-    }
-
-    QSettings m_settings{lumrt::dirs::officeData(false) + "/workbench.ini", QSettings::IniFormat};
 };
 
 /// Lists the forms and their controls; an object's id is its control type.

@@ -1,0 +1,116 @@
+#include "app/document_actions.h"
+
+#include "host/shell/application.h"
+#include "model/document_file.h"
+#include "model/ide.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace {
+
+const QLatin1String kDocumentSuffix("zdoc");
+
+QWidget* dialogParent()
+{
+    return KxApplication::instance()->currentTopLevelWindow();
+}
+
+int messageBox(const QString& text, int flags)
+{
+    return KxApplication::instance()->messageBox(text, {}, flags, dialogParent());
+}
+
+} // namespace
+
+DocumentActions::DocumentActions(Ide& ide)
+    : m_ide(ide)
+{
+}
+
+Document* DocumentActions::create()
+{
+    ProjectData project;
+    project.modules.append({QStringLiteral("Module1"), ModuleKind::Code, {}});
+    return m_ide.addDocument(project);
+}
+
+Document* DocumentActions::open(const QString& path)
+{
+    if (Document* document = documentAt(path)) {
+        document->project().activate();
+        return document;
+    }
+
+    const QFileInfo file(path);
+    const bool isScript = file.suffix().compare(QLatin1String("js"), Qt::CaseInsensitive) == 0;
+    QString error;
+    if (const auto project = isScript ? DocumentFile::readScript(path, &error) : DocumentFile::read(path, &error))
+        return m_ide.addDocument(*project, isScript ? QString() : file.absoluteFilePath());
+
+    messageBox(tr("%1 could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), error), KxApplication::IconWarning);
+    return nullptr;
+}
+
+void DocumentActions::chooseAndOpen()
+{
+    const QStringList paths = QFileDialog::getOpenFileNames(dialogParent(), tr("Open"), {},
+                                                            tr("Documents and scripts (*.zdoc *.js);;All files (*)"));
+    for (const QString& path : paths)
+        open(path);
+}
+
+bool DocumentActions::save(Document& document)
+{
+    const QString path = document.path().isEmpty() ? chooseSavePath(document) : document.path();
+    if (path.isEmpty())
+        return false;
+
+    QString error = tr("Another open document has this file.");
+    const Document* holder = documentAt(path);
+    if ((!holder || holder == &document) && document.saveAs(path, &error))
+        return true;
+    messageBox(tr("%1 could not be saved.\n\n%2").arg(QDir::toNativeSeparators(path), error), KxApplication::IconCritical);
+    return false;
+}
+
+QString DocumentActions::chooseSavePath(const Document& document)
+{
+    QFileDialog dialog(dialogParent(), tr("Save %1").arg(document.displayName()), {}, tr("Documents (*.zdoc)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(kDocumentSuffix);
+    dialog.selectFile(document.displayName() + u'.' + kDocumentSuffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+bool DocumentActions::close(Document& document)
+{
+    if (!mayClose(document))
+        return false;
+    m_ide.closeDocument(&document);
+    return true;
+}
+
+bool DocumentActions::mayCloseAll()
+{
+    const QVector<Document*> documents = m_ide.documents();
+    return std::all_of(documents.begin(), documents.end(), [this](Document* document) { return mayClose(*document); });
+}
+
+bool DocumentActions::mayClose(Document& document)
+{
+    if (!document.project().isModified())
+        return true;
+    const int answer = messageBox(tr("Save the changes to %1?").arg(document.displayName()),
+                                  KxApplication::ButtonsYesNoCancel | KxApplication::IconQuestion);
+    return answer == KxApplication::AnswerNo || (answer == KxApplication::AnswerYes && save(document));
+}
+
+Document* DocumentActions::documentAt(const QString& path) const
+{
+    for (Document* document : m_ide.documents()) {
+        if (QFileInfo::exists(path) && !document->path().isEmpty() && QFileInfo(document->path()) == QFileInfo(path))
+            return document;
+    }
+    return nullptr;
+}

@@ -1,0 +1,183 @@
+// The debugger at a stop: showing it, stepping on from it, and evaluating in its frames.
+#include "engine/debugger.h"
+
+#include "engine/form_host.h"
+#include "model/code_module.h"
+#include "model/ide.h"
+
+#include <QDeadlineTimer>
+#include <QJsonDocument>
+
+namespace {
+
+/// A watch that takes longer is given up.
+constexpr int kEvaluationTimeoutMs = 2000;
+/// Nearly all evaluations end well within this, and so spare their callers the events that would run meanwhile.
+constexpr int kBlockingMs = 100;
+
+QString toJson(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+void replyWithError(IORVInspectorCallback* callback, const QString& message)
+{
+    callback->OnError(toWide(toJson({{"code", E_FAIL}, {"message", u'<' + message + u'>'}})));
+}
+
+} // namespace
+
+void Debugger::waitAtStop(const QJsonArray& frames)
+{
+    if (m_runs.isEmpty() || !isOpenToEditor(m_runs.last()))
+        return m_engine.send({{"op", "resume"}});
+
+    m_stop.emplace();
+    for (const QJsonValue& value : frames) {
+        const QJsonObject reported = value.toObject();
+        ScriptStackFrame& frame = m_stop->frames.emplace_back();
+        frame.module = m_console.moduleAt(reported);
+        frame.line = reported["line"].toInt();
+        frame.column = reported["column"].toInt();
+        if (frame.module)
+            frame.functionName = toWString(reported["name"].toString());
+        else if (reported["typed"].toBool())
+            frame.sourceName = toWString(tr("Typed code"));
+    }
+
+    showStop();
+    emit stopped();
+    // The editor's Run command ends this wait without a word to us.
+    if (isStopped())
+        m_ide.notify(HostNotify::RunEventLoop);
+
+    const Stop stop = *std::exchange(m_stop, std::nullopt);
+    m_engine.send({{"op", stop.command.isEmpty() ? "resume" : stop.command}});
+    repaintMargins(stop.frames);
+    m_continueTimer.start();
+    m_ide.requestCommandUpdate();
+}
+
+void Debugger::showStop()
+{
+    m_continueTimer.stop();
+    m_console.flush();
+    if (!std::exchange(m_inDebugLayout, true))
+        m_ide.notify(HostNotify::EnterDebugLayout);
+    if (!m_ide.isEditorVisible() || m_formHost->hasActiveForm())
+        m_ide.notify(HostNotify::ShowIdeDebug);
+    showCurrentFrame();
+    m_ide.notify(HostNotify::DebugBreak);
+    m_ide.notify(HostNotify::UpdateCommands);
+}
+
+void Debugger::showCurrentFrame()
+{
+    const ScriptStackFrame& frame = m_stop->frames.at(size_t(m_stop->currentFrame));
+    if (auto* module = static_cast<CodeModule*>(frame.module))
+        module->showPosition(module->positionOf(frame.line, frame.column));
+    repaintMargins(m_stop->frames);
+}
+
+void Debugger::repaintMargins(const std::vector<ScriptStackFrame>& frames)
+{
+    QSet<IKJSModuleCode*> modules;
+    for (const ScriptStackFrame& frame : frames)
+        modules.insert(frame.module);
+    modules.remove(nullptr);
+
+    for (IKJSModuleCode* module : qAsConst(modules)) {
+        for (ModuleWindow* window : Module::of(module)->moduleWindows())
+            window->notifySinks(DocumentNotify::UpdateRequest, window);
+    }
+}
+
+const std::vector<ScriptStackFrame>& Debugger::callStack()
+{
+    static const std::vector<ScriptStackFrame> kNoFrames;
+    return isStopped() ? m_stop->frames : kNoFrames;
+}
+
+HRESULT Debugger::setCurrentFrame(int index)
+{
+    if (index < 0 || size_t(index) >= callStack().size())
+        return E_FAIL;
+    // The call stack view chooses the top frame at every stop, from inside showStop().
+    if (std::exchange(m_stop->currentFrame, index) != index) {
+        showCurrentFrame();
+        m_ide.notify(HostNotify::DebugContinue);
+    }
+    return S_OK;
+}
+
+HRESULT Debugger::goOn(const char* command)
+{
+    if (!isStopped())
+        return E_FAIL;
+    m_stop->command = QLatin1String(command);
+    m_ide.notify(HostNotify::QuitEventLoop);
+    return S_OK;
+}
+
+HRESULT Debugger::stepInto()
+{
+    if (isStopped())
+        return goOn("stepInto");
+
+    auto* project = static_cast<Project*>(m_ide.currentProject());
+    IKJSModuleCode* module = isOpenToEditor(project) ? asCodeModule(project->activeModule()) : nullptr;
+    IKJSFunction* function = module ? module->currentFunction() : nullptr;
+    if (!function)
+        return E_FAIL;
+    project->setRunMode(true);
+    run(*project, [&] { return call(*project, fromWide(function->name()), true); });
+    return S_OK;
+}
+
+HRESULT Debugger::stepOut()
+{
+    return goOn("stepOut");
+}
+
+HRESULT Debugger::stepOver()
+{
+    return goOn("stepOver");
+}
+
+HRESULT Debugger::breakExecution()
+{
+    if (m_busy && !m_stop)
+        m_engine.send({{"op", "pause"}});
+    return S_OK;
+}
+
+HRESULT Debugger::evaluate(const WChar* text, EvaluateMode mode, IORVInspectorCallback* callback, int)
+{
+    if (!isStopped()) {
+        if (callback) {
+            replyWithError(callback, tr("No macro is stopped"));
+        } else {
+            m_console.print(m_runs.isEmpty() ? tr("No document is open.") : tr("A macro is running: break or reset it first."));
+            m_console.flush();
+        }
+        return E_FAIL;
+    }
+
+    QJsonObject message{{"text", fromWide(text)}, {"frame", m_stop->currentFrame}};
+    if (!callback) {
+        message["op"] = "statementInFrame";
+        return printOutcome(fromWide(text), request(message, kBlockingMs)) ? S_OK : E_FAIL;
+    }
+
+    message["op"] = "evaluate";
+    message["byValue"] = mode == EvaluateMode::ByValue;
+    message["timeout"] = kEvaluationTimeoutMs;
+    const QDeadlineTimer deadline(kEvaluationTimeoutMs);
+    const Reply reply = request(message, kBlockingMs);
+    if (reply && reply->contains("outcome")) {
+        callback->OnResponse(toWide(toJson(reply->value("outcome").toObject())));
+        return S_OK;
+    }
+    replyWithError(callback, deadline.hasExpired() ? tr("The evaluation took too long") : tr("The value is not available"));
+    return E_FAIL;
+}

@@ -1,0 +1,179 @@
+// The engine's second thread. It owns the pipes to the workbench, on which each line is one JSON message, and debugs
+// the main thread.
+'use strict';
+const fs = require('fs');
+const inspector = require('inspector');
+const net = require('net');
+const readline = require('readline');
+const { port, bell } = require('worker_threads').workerData;
+const { typedUrl, moduleUrl, placeOf, primitiveText, formatRequest, failureOf } = load('outcome.js');
+
+const maxFrames = 200;
+const breakRetryMs = 10;
+
+const debuggee = new inspector.Session();
+const ownThread = new inspector.Session();
+const scriptUrls = new Map();
+const breakpointIds = new Map();
+const runs = new Set();
+// The protocol's ids of the frames that the workbench was told of.
+let frameIds = [];
+let entering = false;
+let breakWanted = false;
+
+// A worker's exit() would end this thread alone.
+const die = () => process.kill(process.pid, 'SIGKILL');
+
+// process.stdout goes through the main thread, which may be stopped.
+function send(message) {
+    const bytes = Buffer.from(`${JSON.stringify(message)}\n`);
+    for (let sent = 0; sent < bytes.length;) {
+        try {
+            sent += fs.writeSync(1, bytes, sent);
+        } catch (error) {
+            if (error.code !== 'EAGAIN')
+                die();
+        }
+    }
+}
+
+function post(method, params, session = debuggee) {
+    return new Promise((resolve) => session.post(method, params, (error, result) => resolve(error ? { error } : result)));
+}
+
+function toMainThread(message) {
+    port.postMessage(message);
+    Atomics.add(bell, 0, 1);
+    Atomics.notify(bell, 0);
+}
+
+const urlOf = (frame) => scriptUrls.get(frame.location.scriptId) ?? '';
+const placeOfFrame = (frame) => placeOf(urlOf(frame), frame.location.lineNumber, frame.location.columnNumber);
+// A line of the immediate window, or the text given to eval().
+const isTyped = (frame) => urlOf(frame) === typedUrl || urlOf(frame) === '';
+
+function reportStop(callFrames) {
+    entering = breakWanted = false;
+    const isUsers = (frame) => placeOfFrame(frame) || isTyped(frame);
+    // Of the engine's own frames, one stands for each stretch between two of the user's.
+    const outermost = Math.max(callFrames.findLastIndex(placeOfFrame), 0);
+    const frames = callFrames
+        .filter((frame, index) => index <= outermost && (isUsers(frame) || isUsers(callFrames[index - 1])))
+        .slice(0, maxFrames);
+    frameIds = frames.map((frame) => frame.callFrameId);
+    send({
+        event: 'stop',
+        frames: frames.map((frame) => ({ name: frame.functionName, typed: isTyped(frame), ...placeOfFrame(frame) })),
+    });
+}
+
+// Only pauses in the user's code become stops; from anywhere else execution is led back there, or let go.
+function onPause({ reason, callFrames }) {
+    const [top] = callFrames;
+    const run = callFrames.find((frame) => placeOfFrame(frame) || [typedUrl, 'engine:call'].includes(urlOf(frame)));
+    if (reason === 'OOM') {
+        send({ event: 'outOfMemory' });
+    } else if (placeOfFrame(top) || (breakWanted && isTyped(top))) {
+        reportStop(callFrames);
+    } else if (entering && urlOf(top) === 'engine:call') {
+        post('Debugger.stepInto');
+    } else if (run && (placeOfFrame(run) || (breakWanted && isTyped(run)))) {
+        post('Debugger.stepOut');
+    } else {
+        post('Debugger.resume');
+        setTimeout(() => breakWanted && post('Debugger.pause'), breakRetryMs);
+    }
+}
+
+function evaluateInFrame({ frame, text }, options) {
+    // The protocol releases the group "backtrace" whenever execution goes on.
+    const params = { callFrameId: frameIds[frame], expression: text, objectGroup: 'backtrace', ...options };
+    return post('Debugger.evaluateOnCallFrame', params);
+}
+
+function startRun(request) {
+    runs.add(request.id);
+    entering = Boolean(request.stopAtEntry);
+    toMainThread(request);
+}
+
+// These take effect in the order in which they came.
+const commands = {
+    load: startRun,
+    call: startRun,
+    statement: startRun,
+    unload: toMainThread,
+    resume: () => post('Debugger.resume'),
+    stepInto: () => post('Debugger.stepInto'),
+    stepOver: () => post('Debugger.stepOver'),
+    stepOut: () => post('Debugger.stepOut'),
+
+    pause() {
+        breakWanted = runs.size > 0;
+        if (breakWanted)
+            post('Debugger.pause');
+    },
+
+    async breakpoints({ project, module, breakpoints }) {
+        const url = moduleUrl(project, module);
+        await Promise.all((breakpointIds.get(url) ?? []).map((breakpointId) => post('Debugger.removeBreakpoint', { breakpointId })));
+        const results = await Promise.all(breakpoints.map(({ line, condition }) =>
+            post('Debugger.setBreakpointByUrl', { url, lineNumber: line, condition })));
+        breakpointIds.set(url, results.map((result) => result.breakpointId).filter(Boolean));
+    },
+};
+
+// These wait for nothing else, since an evaluation may itself be waiting for the workbench.
+const queries = {
+    answer: toMainThread,
+
+    // Compiles on this thread, so that it works during a stop too.
+    async check({ project, modules }) {
+        for (const { id, code } of modules) {
+            const params = { expression: code, sourceURL: '', persistScript: false };
+            const { exceptionDetails } = await post('Runtime.compileScript', params, ownThread);
+            if (exceptionDetails)
+                return { failure: failureOf({ ...exceptionDetails, url: moduleUrl(project, id) }) };
+        }
+        return {};
+    },
+
+    async evaluate(request) {
+        const { byValue, timeout } = request;
+        const outcome = await evaluateInFrame(request, { returnByValue: byValue, generatePreview: !byValue, timeout });
+        return outcome.error ? { error: outcome.error.message } : { outcome };
+    },
+
+    async statementInFrame(request) {
+        const { error, exceptionDetails, result } = await evaluateInFrame(request);
+        if (error || exceptionDetails)
+            return { failure: error ? { message: error.message } : failureOf(exceptionDetails) };
+        return { text: result.objectId ? (await post('Runtime.callFunctionOn', formatRequest(result))).result?.value : primitiveText(result) };
+    },
+};
+
+debuggee.connectToMainThread();
+debuggee.on('Debugger.scriptParsed', ({ params }) => params.url && scriptUrls.set(params.scriptId, params.url));
+debuggee.on('Debugger.paused', ({ params }) => onPause(params));
+ownThread.connect();
+post('Runtime.enable', {}, ownThread);
+let lastCommand = post('Debugger.enable', { maxScriptsCacheSize: 0 });
+
+port.on('message', (message) => {
+    if (runs.delete(message.id) && runs.size === 0)
+        entering = breakWanted = false;
+    send(message);
+});
+
+const input = readline.createInterface({ input: new net.Socket({ fd: 0, readable: true, writable: false }) });
+input.on('close', die);
+input.on('line', async (line) => {
+    const request = JSON.parse(line);
+    if (request.op in commands) {
+        lastCommand = lastCommand.then(() => commands[request.op](request));
+        return;
+    }
+    const reply = await queries[request.op](request);
+    if (request.id)
+        send({ id: request.id, ...reply });
+});

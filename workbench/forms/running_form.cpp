@@ -1,0 +1,165 @@
+#include "forms/running_form.h"
+
+#include "forms/control_widgets.h"
+#include "host/controls/control_convert.h"
+#include "host/controls/control_data.h"
+#include "host/controls/form.h"
+#include "model/form_members.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTabWidget>
+
+namespace {
+
+const QString kClick = QStringLiteral("Click");
+const QString kChange = QStringLiteral("Change");
+
+std::optional<KJSControlPropertyId> propertyId(const KJsControlData* design, const QString& name)
+{
+    for (const ScriptProperty& property : design ? scriptPropertiesOf(*design) : QVector<ScriptProperty>()) {
+        if (property.name == name)
+            return property.id;
+    }
+    return {};
+}
+
+} // namespace
+
+RunningForm::RunningForm(const KJsForm& design)
+    : m_design(KJsForm::fromXml(design.toXml()))
+{
+    const KJsControlData& root = *m_design->rootControl();
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(root.geometryDP().size());
+    useFormPalette(this);
+    setUpControl(root, this);
+
+    QWidget* previous = nullptr;
+    chainTabOrder(root, &previous);
+}
+
+RunningForm::~RunningForm()
+{
+    // Widgets report changes while they are destroyed, and need the design for that.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
+
+void RunningForm::setUpControl(const KJsControlData& design, QWidget* widget)
+{
+    m_controls.insert(design.name(), {&design, widget});
+    widget->setObjectName(design.name());
+    applyDesign(design, widget);
+    buildChildren(design, widget);
+
+    onValueChanged(widget, [this, &design] { fire(design, kChange); });
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        connect(button, &QAbstractButton::clicked, this, [this, &design] { fire(design, kClick); });
+    } else if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+        area->viewport()->setObjectName(design.name());
+        area->viewport()->installEventFilter(this);
+    } else {
+        widget->installEventFilter(this);
+    }
+}
+
+void RunningForm::buildChildren(const KJsControlData& design, QWidget* widget)
+{
+    auto* pages = qobject_cast<QTabWidget*>(widget);
+    for (int i = 0; i < design.childCount(); ++i) {
+        const KJsControlData& child = *design.child(i);
+        QWidget* childWidget = createControlWidget(child, widget);
+        if (pages)
+            pages->addTab(childWidget, {});
+        else
+            childWidget->setGeometry(child.geometryDP());
+        setUpControl(child, childWidget);
+    }
+    if (pages)
+        pages->setCurrentIndex(design.value().toInt());
+}
+
+void RunningForm::chainTabOrder(const KJsControlData& design, QWidget** previous)
+{
+    QWidget* widget = m_controls.value(design.name()).widget;
+    if (widget->focusPolicy() & Qt::TabFocus) {
+        if (*previous)
+            setTabOrder(*previous, widget);
+        else if (widget->isEnabled() && widget->isVisibleTo(this))
+            widget->setFocus();
+        *previous = widget;
+    }
+    if (design.isSimpleControl())
+        return;
+    for (const KJsControlData* child : static_cast<const KJsControlDataComposite&>(design).childrenInTabOrder())
+        chainTabOrder(*child, previous);
+}
+
+void RunningForm::fire(const KJsControlData& design, const QString& event)
+{
+    const bool hasEvent = KJsForm::events(design.type()).contains(event);
+    if (hasEvent)
+        emit eventFired(KJsForm::eventObjectName(&design) + u'_' + event);
+
+    // The form's own Change procedure hears of every value that changes in it.
+    const KJsControlData& root = *m_design->rootControl();
+    if (event == kChange && &design != &root)
+        fire(root, kChange);
+}
+
+bool RunningForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* widget = static_cast<QWidget*>(watched);
+        const auto* release = static_cast<QMouseEvent*>(event);
+        // What a child ignores comes to its parents too, but is no click on them.
+        const bool hit = widget->rect().contains(release->pos()) && !widget->childAt(release->pos());
+        if (hit && release->button() == Qt::LeftButton && widget->isEnabled())
+            fire(*m_controls.value(widget->objectName()).design, kClick);
+    }
+    return watched != this && QDialog::eventFilter(watched, event);
+}
+
+void RunningForm::showUntilClosed()
+{
+    if (isVisible())
+        return;
+    moveToStartUpPosition();
+    QEventLoop loop;
+    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
+    show();
+    activateWindow();
+    loop.exec();
+}
+
+void RunningForm::moveToStartUpPosition()
+{
+    const KJsControlData& root = *m_design->rootControl();
+    const QWidget* owner = QApplication::activeWindow();
+    const QRect screenArea = (owner ? owner->screen() : screen())->availableGeometry();
+    switch (root.property(propStartUpPosition).toInt()) {
+    case startUpManual:
+        return move(KOrvCtrlConvert::Emu2DpX(root.x()), KOrvCtrlConvert::Emu2DpY(root.y()));
+    case startUpOwnerCenter:
+        return move((owner ? owner->geometry() : screenArea).center() - rect().center());
+    case startUpScreenCenter:
+        return move(screenArea.center() - rect().center());
+    }
+}
+
+QVariant RunningForm::controlProperty(const QString& control, const QString& property) const
+{
+    const Control found = m_controls.value(control);
+    const auto id = propertyId(found.design, property);
+    return id ? widgetProperty(found.widget, *id) : QVariant();
+}
+
+bool RunningForm::setControlProperty(const QString& control, const QString& property, const QVariant& value)
+{
+    const Control found = m_controls.value(control);
+    const auto id = propertyId(found.design, property);
+    return id && setWidgetProperty(found.widget, *id, value);
+}

@@ -1,0 +1,51 @@
+// A user form as real widgets. It works on a copy of the design, which running therefore never changes.
+#pragma once
+
+#include "host/controls/control_types.h"
+
+#include <QDialog>
+#include <QHash>
+
+#include <memory>
+
+class KJsControlData;
+class KJsForm;
+
+class RunningForm final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit RunningForm(const KJsForm& design);
+    ~RunningForm() override;
+
+    /// Not modal, so that the editor can be used at a stop. Returns at once when the form is showing already.
+    void showUntilClosed();
+
+    /// Controls and properties go by the names that scripts use; invalid or false for unknown ones.
+    QVariant controlProperty(const QString& control, const QString& property) const;
+    bool setControlProperty(const QString& control, const QString& property, const QVariant& value);
+
+signals:
+    /// The name of the procedure that handles the event, such as "UserForm1_CommandButton1_Click".
+    void eventFired(const QString& procedure);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Control
+    {
+        const KJsControlData* design = nullptr;
+        QWidget* widget = nullptr;
+    };
+
+    void setUpControl(const KJsControlData& design, QWidget* widget);
+    void buildChildren(const KJsControlData& design, QWidget* widget);
+    void chainTabOrder(const KJsControlData& design, QWidget** previous);
+    void fire(const KJsControlData& design, const QString& event);
+    void moveToStartUpPosition();
+
+    const std::unique_ptr<KJsForm> m_design;
+    QHash<QString, Control> m_controls;
+};
