@@ -29,7 +29,8 @@ public:
 
     /// Opens a document with a code module for each text, named Module1, Module2 and so on; the first is shown.
     Project& addProject(const QStringList& codes = {});
-    /// Adds a code module or a form to the current project, which is made if there is none, and shows it with the focus.
+    /// Adds a code module or a form to the current project, which is made if there is none, and shows it with the
+    /// focus.
     CodeModule* addModule(const QString& code = {});
     FormModule* addForm();
     /// Shows the module's window and answers its edit, which has the focus.

@@ -48,7 +48,8 @@ Document* DocumentActions::open(const QString& path)
     if (const auto project = isScript ? DocumentFile::readScript(path, &error) : DocumentFile::read(path, &error))
         return m_ide.addDocument(*project, isScript ? QString() : file.absoluteFilePath());
 
-    messageBox(tr("%1 could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), error), KxApplication::IconWarning);
+    messageBox(tr("%1 could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), error),
+               KxApplication::IconWarning);
     return nullptr;
 }
 
@@ -70,7 +71,8 @@ bool DocumentActions::save(Document& document)
     const Document* holder = documentAt(path);
     if ((!holder || holder == &document) && document.saveAs(path, &error))
         return true;
-    messageBox(tr("%1 could not be saved.\n\n%2").arg(QDir::toNativeSeparators(path), error), KxApplication::IconCritical);
+    messageBox(tr("%1 could not be saved.\n\n%2").arg(QDir::toNativeSeparators(path), error),
+               KxApplication::IconCritical);
     return false;
 }
 

@@ -23,10 +23,13 @@ Workbench::Workbench(EditorFactory createEditor)
     m_debugger.setFormHost(&m_formRunner);
 
     // The editor asks before it hides, and perhaps before a question of its own: the window comes up afterwards.
-    connect(&m_ide, &Ide::hostWindowRequested, this, [this] {
-        if (!QApplication::activeModalWidget())
-            m_hostWindow.bringToFront();
-    }, Qt::QueuedConnection);
+    connect(
+        &m_ide, &Ide::hostWindowRequested, this,
+        [this] {
+            if (!QApplication::activeModalWidget())
+                m_hostWindow.bringToFront();
+        },
+        Qt::QueuedConnection);
     connect(&m_hostWindow, &HostWindow::editorRequested, this, &Workbench::showEditor);
     connect(&m_hostWindow, &HostWindow::skinChosen, this, &Workbench::chooseSkin);
     connect(&m_hostWindow, &HostWindow::quitRequested, this, &Workbench::quit);

@@ -237,7 +237,8 @@ bool Debugger::load(Project& project)
         return true;
 
     m_loaded.insert(project.id(), fingerprint(project));
-    const QJsonObject message{{"op", "load"}, {"modules", sourcesOf(project)}, {"forms", m_formHost->describe(project)}};
+    const QJsonObject message{
+        {"op", "load"}, {"modules", sourcesOf(project)}, {"forms", m_formHost->describe(project)}};
     if (succeeded(execute(project, message)))
         return true;
     m_loaded.remove(project.id());

@@ -157,7 +157,8 @@ HRESULT Debugger::evaluate(const WChar* text, EvaluateMode mode, IORVInspectorCa
         if (callback) {
             replyWithError(callback, tr("No macro is stopped"));
         } else {
-            m_console.print(m_runs.isEmpty() ? tr("No document is open.") : tr("A macro is running: break or reset it first."));
+            m_console.print(m_runs.isEmpty() ? tr("No document is open.")
+                                             : tr("A macro is running: break or reset it first."));
             m_console.flush();
         }
         return E_FAIL;
@@ -178,6 +179,7 @@ HRESULT Debugger::evaluate(const WChar* text, EvaluateMode mode, IORVInspectorCa
         callback->OnResponse(toWide(toJson(reply->value("outcome").toObject())));
         return S_OK;
     }
-    replyWithError(callback, deadline.hasExpired() ? tr("The evaluation took too long") : tr("The value is not available"));
+    replyWithError(callback,
+                   deadline.hasExpired() ? tr("The evaluation took too long") : tr("The value is not available"));
     return E_FAIL;
 }

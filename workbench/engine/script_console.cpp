@@ -34,7 +34,8 @@ ScriptConsole::ScriptConsole(Ide& ide)
 void ScriptConsole::print(const QString& line)
 {
     // The editor ignores an empty text, and reads any other up to its first NUL.
-    m_lines.append(line.isEmpty() ? QStringLiteral(" ") : QString(line).replace(QChar::Null, QChar::ReplacementCharacter));
+    m_lines.append(line.isEmpty() ? QStringLiteral(" ")
+                                  : QString(line).replace(QChar::Null, QChar::ReplacementCharacter));
     if (!m_flushTimer.isActive())
         m_flushTimer.start();
 }

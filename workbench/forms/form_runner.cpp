@@ -101,7 +101,9 @@ RunningForm& FormRunner::instanceOf(FormModule& form)
     if (!instance) {
         instance = std::make_unique<RunningForm>(form.form());
         connect(instance.get(), &RunningForm::eventFired, this,
-                [this, project = &form.owningProject()](const QString& procedure) { onEvent({project, procedure}); });
+                [this, project = &form.owningProject()](const QString& procedure) {
+                    onEvent({project, procedure});
+                });
     }
     return *instance;
 }

@@ -9,9 +9,9 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTabWidget>
 
 namespace {
 
@@ -35,7 +35,6 @@ RunningForm::RunningForm(const KJsForm& design)
     const KJsControlData& root = *m_design->rootControl();
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(root.geometryDP().size());
-    useFormPalette(this);
     setUpControl(root, this);
 
     QWidget* previous = nullptr;
@@ -44,7 +43,8 @@ RunningForm::RunningForm(const KJsForm& design)
 
 RunningForm::~RunningForm()
 {
-    // Widgets report changes while they are destroyed, and need the design for that.
+    // Widgets may report changes while they are destroyed, for which the design must still be there.
+    blockSignals(true);
     qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
 }
 
@@ -52,12 +52,14 @@ void RunningForm::setUpControl(const KJsControlData& design, QWidget* widget)
 {
     m_controls.insert(design.name(), {&design, widget});
     widget->setObjectName(design.name());
-    applyDesign(design, widget);
     buildChildren(design, widget);
+    applyDesign(design, widget);
 
     onValueChanged(widget, [this, &design] { fire(design, kChange); });
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         connect(button, &QAbstractButton::clicked, this, [this, &design] { fire(design, kClick); });
+    } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        connect(box, qOverload<int>(&QComboBox::activated), this, [this, &design] { fire(design, kClick); });
     } else if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
         area->viewport()->setObjectName(design.name());
         area->viewport()->installEventFilter(this);
@@ -68,18 +70,12 @@ void RunningForm::setUpControl(const KJsControlData& design, QWidget* widget)
 
 void RunningForm::buildChildren(const KJsControlData& design, QWidget* widget)
 {
-    auto* pages = qobject_cast<QTabWidget*>(widget);
     for (int i = 0; i < design.childCount(); ++i) {
         const KJsControlData& child = *design.child(i);
         QWidget* childWidget = createControlWidget(child, widget);
-        if (pages)
-            pages->addTab(childWidget, {});
-        else
-            childWidget->setGeometry(child.geometryDP());
+        childWidget->setGeometry(child.geometryDP());
         setUpControl(child, childWidget);
     }
-    if (pages)
-        pages->setCurrentIndex(design.value().toInt());
 }
 
 void RunningForm::chainTabOrder(const KJsControlData& design, QWidget** previous)
@@ -120,7 +116,7 @@ bool RunningForm::eventFilter(QObject* watched, QEvent* event)
         if (hit && release->button() == Qt::LeftButton && widget->isEnabled())
             fire(*m_controls.value(widget->objectName()).design, kClick);
     }
-    return watched != this && QDialog::eventFilter(watched, event);
+    return false;
 }
 
 void RunningForm::showUntilClosed()

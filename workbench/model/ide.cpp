@@ -60,8 +60,14 @@ private:
 class Ide::CompilerOptions final : public IScriptCompilerOptions
 {
 public:
-    bool disallowInvalidExpressionInGlobal() override { return workbenchSettings().value(kGlobalExpressionKey).toBool(); }
-    void setDisallowInvalidExpressionInGlobal(bool on) override { workbenchSettings().setValue(kGlobalExpressionKey, on); }
+    bool disallowInvalidExpressionInGlobal() override
+    {
+        return workbenchSettings().value(kGlobalExpressionKey).toBool();
+    }
+    void setDisallowInvalidExpressionInGlobal(bool on) override
+    {
+        workbenchSettings().setValue(kGlobalExpressionKey, on);
+    }
     bool disallowIdRedeclaration() override { return workbenchSettings().value(kRedeclarationKey).toBool(); }
     void setDisallowIdRedeclaration(bool on) override { workbenchSettings().setValue(kRedeclarationKey, on); }
 

@@ -1,0 +1,90 @@
+#include "forms/custom_widgets.h"
+
+#include <QBoxLayout>
+#include <QToolButton>
+
+namespace {
+
+QStringList textsOf(const QAbstractItemModel& model)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts.append(model.index(row, 0).data().toString());
+    return texts;
+}
+
+} // namespace
+
+FormComboBox::FormComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(NoInsert);
+}
+
+QStringList FormComboBox::items() const
+{
+    return textsOf(*model());
+}
+
+void FormComboBox::setItems(const QStringList& items)
+{
+    const QSignalBlocker blocker(this);
+    const QString text = currentText();
+    clear();
+    addItems(items);
+    setCurrentIndex(findText(text));
+    setEditText(text);
+}
+
+FormListBox::FormListBox(Qt::Alignment alignment, QWidget* parent)
+    : QListWidget(parent)
+    , m_alignment(alignment)
+{
+}
+
+QStringList FormListBox::items() const
+{
+    return textsOf(*model());
+}
+
+void FormListBox::setItems(const QStringList& items)
+{
+    clear();
+    for (const QString& text : items)
+        (new QListWidgetItem(text, this))->setTextAlignment(int(m_alignment | Qt::AlignVCenter));
+}
+
+QString FormListBox::value() const
+{
+    const QListWidgetItem* selected = selectedItems().value(0);
+    return selected ? selected->text() : QString();
+}
+
+void FormListBox::setValue(const QString& text)
+{
+    setCurrentRow(items().indexOf(text));
+}
+
+FormSpinButton::FormSpinButton(Qt::Orientation orientation, QWidget* parent)
+    : QAbstractSlider(parent)
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    setOrientation(orientation);
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* layout = new QBoxLayout(horizontal ? QBoxLayout::LeftToRight : QBoxLayout::BottomToTop, this);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    const auto addArrow = [&](Qt::ArrowType arrow, SliderAction action) {
+        auto* button = new QToolButton;
+        button->setArrowType(arrow);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        connect(button, &QToolButton::clicked, this, [this, action] { triggerAction(action); });
+        layout->addWidget(button);
+    };
+    addArrow(horizontal ? Qt::LeftArrow : Qt::DownArrow, SliderSingleStepSub);
+    addArrow(horizontal ? Qt::RightArrow : Qt::UpArrow, SliderSingleStepAdd);
+}
