@@ -6,7 +6,12 @@
 
 #include <QRect>
 
+class IScriptCodeModel;
 class KxOrvCodeEditCompleter;
+class KxOrvCodeEditorMgr;
+class KxOrvMainWindow;
+class KxOrvShortcut;
+enum class InfoKind;
 
 class KxOrvCodeEdit : public KxOrvPlainTextEdit
 {
@@ -21,22 +26,58 @@ public:
     bool isRedoAvailable() const;
     bool isUndoAvailable() const;
 
-    void showInfoTip(int kind);
-    void showInfoTipAt(int position, const QPoint& point, int kind);
-    void listMembers(int kind);
+    // Null without a module window, and while the module's project is locked or unviewable.
+    IScriptCodeModel* codeModel() const;
+    void showInfoTip(InfoKind kind);
+    void showInfoTipAt(int position, const QPoint& point, InfoKind kind);
+    void listMembers();
 
     void clearHighlightRanges() override;
     void repaintView();
+    // The colour of the current-line frame and of a hovered fold region in the margin.
+    QColor highlightColor() const;
     void setFoldHighlightRect(const QRect& rect);
     void emitTextEditInfo();
 
 signals:
-    void textModified();
     void textEditInfoChanged(int length, int lines, int line, int column, int selectionLength, int selectionLines);
 
 public slots:
     void onCursorPositionChanged();
 
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void onNonTypingChange() override;
+
 private:
+    KxOrvMainWindow* mainWindow() const;
+    const KxOrvCodeEditorMgr& settings() const;
+    void applyEditorFont();
+    QRect currentLineRect() const;
+
+    // Keys
+    KxOrvShortcut* shortcutFor(const QKeyEvent* event) const;
+    bool leavesKeyToShortcut(const QKeyEvent* event) const;
+    void offerToCompleter(QEvent* event);
+    void deleteOverwrittenText(const QString& typed);
+
+    // Tips
+    void showAutomaticQuickInfo();
+    void showHoverTip(const QPoint& point);
+    void showDataTip(KTextCursor cursor, const QPoint& point);
+    void closeDataTipIfLeft(const QPoint& globalPosition);
+
     KxOrvCodeEditCompleter* m_completer;
+    // The cursors are saved for undo once per composition of the input method, not at each of its events.
+    bool m_multiCursorStatePending = true;
+    bool m_quickInfoPosted = false;
+    QRect m_foldHighlightRect;
 };

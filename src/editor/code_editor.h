@@ -3,15 +3,18 @@
 #pragma once
 
 #include "host/core_object.h"
+#include "host/document/text_cursor.h"
 #include "host/unknown.h"
 
-#include <QPointF>
+#include <QHash>
+#include <QIcon>
 #include <QWidget>
+
+#include <optional>
 
 class IKJSModuleCode;
 class IKOrvModuleWindow;
 class KTextBlock;
-class KTextCursor;
 class KxOrvBreakPointEditor;
 class KxOrvCodeEdit;
 class KxOrvCodeMinimap;
@@ -63,7 +66,7 @@ public:
     int lineNumberAreaWidth() const;
 
     // All but the toggle cover the code modules of every project that is open to the editor.
-    void toggleBookmark(KTextBlock block);
+    void toggleBookmark(const KTextBlock& block);
     void nextBookmark();
     void previousBookmark();
     int bookmarkCount() const;
@@ -73,11 +76,11 @@ public:
 
     // The line on which the breakpoint margin was last right-clicked.
     KTextBlock contextMenuBlock() const;
-    bool toggleBreakPoint(KTextBlock block);
-    void enableBreakPoint(KTextBlock block);
-    void disableBreakPoint(KTextBlock block);
-    bool removeBreakPoint(KTextBlock block);
-    bool askRemoveConditionalBreakPoint(KTextBlock block);
+    bool toggleBreakPoint(const KTextBlock& block);
+    void enableBreakPoint(const KTextBlock& block);
+    void disableBreakPoint(const KTextBlock& block);
+    bool removeBreakPoint(const KTextBlock& block);
+    bool askRemoveConditionalBreakPoint(const KTextBlock& block);
     void editBreakPointCondition(const KTextBlock& block);
 
     int Notify(vloNotify* notify) override;
@@ -92,10 +95,73 @@ public slots:
     void onBreakPointEditReturnPressed();
     void showQuikInfo();
     void showParameterInfo();
-    void updateLineNumberAreaWidth(int blockCount);
+    void updateLineNumberAreaWidth();
     void updateLineNumberArea(const QRect& rect, int dy);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    enum class Direction { Forward, Backward };
+
+    // A margin that reacts to the mouse resting on it.
+    struct HoverMargin
+    {
+        QWidget* widget = nullptr;
+        std::optional<int> hoverY;
+
+        void setHoverY(std::optional<int> y);
+    };
+
+    void createMargins(const QString& moduleName);
+    void createCodeEdit(const QString& moduleName);
+    void moveCursorTo(int anchor, int position);
+    void moveIntoFunction(int headerEnd);
+
+    // Notifications
+    void onModuleWindowClosing(IUnknown* subject);
+    void showRuntimeError(const vloNotify& notify);
+    void showSyntaxError(const vloNotify& notify);
+    void reportError(int start, int end, const QString& text);
+
+    // Bookmarks
+    QList<IKJSModuleCode*> openModules() const;
+    void gotoBookmark(Direction direction);
+    bool gotoBookmarkInOtherModule(Direction direction);
+
+    // Margins
+    bool filterBreakPointAreaEvent(QEvent* event);
+    bool filterFoldingAreaEvent(QEvent* event);
+    bool onBreakPointAreaClicked(QMouseEvent* event);
+    bool onBreakPointAreaMouseMove(QMouseEvent* event);
+    void showBreakPointMenu(QMouseEvent* event);
+    bool onFoldingAreaClicked(QMouseEvent* event);
+    void updateCurrentLineNumber();
+    bool paintBreakPointArea(QPaintEvent* event);
+    bool paintLineNumberArea(QPaintEvent* event);
+    bool paintFoldingArea(QPaintEvent* event);
+    bool foldRegionRects(QRect& marginRect, QRect& editRect) const;
+    KTextBlock hoveredBlock(const HoverMargin& margin) const;
+    QIcon marginIcon(const char* name);
+
+    // The condition editor
+    void placeConditionEditor();
+    void closeConditionEditor();
+
+    IKOrvModuleWindow* m_moduleWindow;
+    QHBoxLayout* m_layout;
+    HoverMargin m_breakPointArea;
+    QWidget* m_lineNumberArea = nullptr;
+    HoverMargin m_foldingArea;
     KxOrvCodeEdit* m_codeEdit = nullptr;
-    IKOrvModuleWindow* m_moduleWindow = nullptr;
+    KxOrvCodeMinimap* m_minimap = nullptr;
+    KxOrvBreakPointEditor* m_conditionEditor = nullptr;
+    // Marks the line that the condition editor was opened for, through scrolling and edits.
+    KTextCursor m_conditionLine;
+    int m_contextMenuY = 0;
+    int m_currentLineNumber = 0;
+    QHash<QByteArray, QIcon> m_marginIcons;
 };

@@ -23,8 +23,8 @@ public:
 
     bool isPopupPrepared() const { return m_popupPrepared; }
     QAbstractItemView* popupView();
-    // Neither of these two creates the popup.
     bool isPopupVisible() const;
+    // Also drops a request that is waiting for the typing to pause.
     void hidePopup();
     // Whether the edited widget must ignore the key, because the visible list acts on it.
     bool popupTakesKey(const QKeyEvent* event) const;
@@ -36,13 +36,20 @@ public slots:
     void onThemeChange();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     virtual void handleKeyPress(QKeyEvent* event);
     virtual void handleInputMethod(QInputMethodEvent* event);
     virtual void updateCompletion(int reason) = 0;
 
     bool isAutomatic() const { return m_automatic; }
+    // Completes a line that belongs to no module, in the current project. `column` moves to the start of the word.
+    bool completeLine(QString text, int* column, QString* prefix, QHash<QString, int>* items, int reason) const;
 
 private:
+    void onTextTyped(const QString& text);
+    int widestRowWidth() const;
+
     KxOrvCompleterModel* m_model;
     QTimer* m_timer;
     bool m_automatic = true;

@@ -2,6 +2,7 @@
 // find bar and the find results about code modules that come and go.
 #pragma once
 
+#include "toolwindows/project/explorer_sinks.h"
 #include "toolwindows/project/tree_item.h"
 
 #include <QWidget>
@@ -12,7 +13,7 @@ class IKJSProject;
 class KTreeModel;
 class KTreeView;
 
-class KxOrvProjectExploreWidget : public QWidget
+class KxOrvProjectExploreWidget : public QWidget, private KOrvProjectCoreNotify, private KOrvModuleCoreNotify
 {
     Q_OBJECT
 
@@ -20,7 +21,6 @@ public:
     explicit KxOrvProjectExploreWidget(QWidget* parent);
 
     KTreeView* treeView() const { return m_treeView; }
-    // Null until the first project is added.
     KTreeModel* model() const { return m_model; }
 
     KTreeItem* onProjectAdded(IKJSProject* project);
@@ -32,6 +32,8 @@ public:
     // Shows the names that the host reports now, after a module, project or document was renamed.
     void refreshNames();
 
+    // Shows or hides the folders; the projects keep their expansion.
+    void toggleFolders();
     void saveExpandedState(KTreeItem* node);
     void restoreExpandedState(KTreeItem* node);
 
@@ -39,7 +41,23 @@ signals:
     void codeModuleAdd(IKJSModuleCode* module);
     void codeModuleDestroy(IKJSModuleCode* module);
 
+public slots:
+    // These act on project nodes only.
+    void addItem(KTreeItem* item);
+    void removeItem(KTreeItem* item);
+    void modifyItem(KTreeItem* item);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+
 private:
+    int onProjectRemoved(IKCoreObject* subject) override;
+    int onModuleRemoved(IKCoreObject* subject) override;
+
+    void addModule(IKJSModuleBase* module, KTreeItem::Kind kind);
+    void selectIfOpen(KTreeItem* node);
+    void selectLastProject();
+
     KTreeView* m_treeView;
-    KTreeModel* m_model = nullptr;
+    KTreeModel* m_model;
 };

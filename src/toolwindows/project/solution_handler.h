@@ -5,6 +5,8 @@
 
 class KTreeView;
 class KxOrvMainWindow;
+struct KTreeItem;
+enum class ModuleKind;
 
 class KxOrvSolutionHandler : public IKOrvCmdHandler
 {
@@ -14,6 +16,13 @@ public:
     int execute(KxOrvCmdBase* cmd) override;
     int update(KxOrvCmdBase* cmd) override;
 
+    KTreeView* treeView() const;
+    // Adds a module to the project of the current node; NotHandled when there is no such node.
+    int addModule(ModuleKind kind);
+
 private:
+    KTreeItem* currentNode() const;
+    void toggleFolders();
+
     KxOrvMainWindow* m_mainWindow;
 };

@@ -5,6 +5,8 @@
 #include <vector>
 
 class IKDocument;
+class IKJSModuleBase;
+class IKJSProject;
 
 struct KTreeItem
 {
@@ -14,12 +16,22 @@ struct KTreeItem
     bool isModule() const { return kind == CodeModule || kind == UserForm; }
     bool isFolder() const { return kind == SourcesFolder || kind == FormsFolder; }
 
+    // Null when the host no longer has it.
+    IKJSProject* project() const;
+    IKJSModuleBase* module() const;
+    // The module, unless its project is locked or unviewable.
+    IKJSModuleBase* accessibleModule() const;
+
+    int row() const;
+    // A new last child that belongs to the same document.
+    KTreeItem* appendChild(Kind childKind, int childModuleId = NoModule);
+
     KTreeItem* parent = nullptr;
     std::vector<std::unique_ptr<KTreeItem>> children;
     Kind kind = Root;
     // The host document of the node's project.
     IKDocument* document = nullptr;
     int moduleId = NoModule;
-    // The remembered expansion; for a project also whether it was last known to be open to the editor.
+    // The expansion to restore after a model reset.
     bool expanded = true;
 };

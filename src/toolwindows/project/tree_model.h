@@ -26,9 +26,12 @@ public:
 
     // Shows or hides the folders and builds the whole tree anew from the host.
     void toggleFolders();
+    // Both answer the node that is there already rather than add a second one.
     KTreeItem* insertProjectItem(IKDocument* document);
     KTreeItem* insertModuleItem(IKDocument* document, KTreeItem::Kind kind, int id);
     void removeNode(KTreeItem* node);
+    // Tells the views that the texts of the node and of all below it may have changed.
+    void announceTexts(const KTreeItem* node);
 
     KTreeItem* rootItem() { return &m_root; }
     KTreeItem* findProjectNode(const IKDocument* document, int* row = nullptr) const;
@@ -39,6 +42,13 @@ public:
     static KTreeItem* itemAt(const QModelIndex& index);
 
 private:
+    // These two tell no view.
+    KTreeItem* addProjectItem(IKDocument* document);
+    KTreeItem* addModuleItem(KTreeItem* projectNode, KTreeItem::Kind kind, int id);
+
+    KTreeItem* parentForModule(KTreeItem* projectNode, KTreeItem::Kind kind) const;
+    const KTreeItem* itemOrRoot(const QModelIndex& index) const;
+
     KTreeItem m_root;
     bool m_foldersShown = true;
     QHash<KTreeItem::Kind, QIcon> m_icons;

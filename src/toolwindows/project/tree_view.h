@@ -3,6 +3,8 @@
 
 #include <QTreeView>
 
+class IKJSModuleBase;
+
 class KTreeView : public QTreeView
 {
     Q_OBJECT
@@ -17,9 +19,15 @@ public slots:
     void onSkinChanged();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    // Activates the node's module in the host and answers it; for any other node, its project.
+    IKJSModuleBase* activateNode(const QModelIndex& index);
+    void focusOpenWindow(IKJSModuleBase* module);
 };

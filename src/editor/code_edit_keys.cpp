@@ -1,0 +1,105 @@
+// How the code edit shares keys between the completion list, the find bar, the shortcuts and the text.
+#include "editor/code_edit.h"
+
+#include "editor/completion/code_edit_completer.h"
+#include "framework/commands/command.h"
+#include "framework/commands/command_manager.h"
+#include "framework/settings/code_editor_manager.h"
+#include "framework/settings/shortcut_manager.h"
+#include "mainwindow/main_window.h"
+#include "toolwindows/find/find_replace_widget.h"
+
+#include <QKeyEvent>
+#include <QToolTip>
+
+KxOrvShortcut* KxOrvCodeEdit::shortcutFor(const QKeyEvent* event) const
+{
+    const KxOrvMainWindow* main = mainWindow();
+    if (!main)
+        return nullptr;
+    const auto held =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return main->cmdMgr()->shortcutMgr()->findShortcut(QKeySequence(event->key() | int(held)));
+}
+
+// Control combinations, Tab and Delete belong to their command, if they have one, and not to the text.
+bool KxOrvCodeEdit::leavesKeyToShortcut(const QKeyEvent* event) const
+{
+    const int key = event->key();
+    const bool mayBeCommand = event->modifiers().testFlag(Qt::ControlModifier) || key == Qt::Key_Tab
+                              || key == Qt::Key_Backtab || key == Qt::Key_Delete;
+    const KxOrvShortcut* shortcut = mayBeCommand ? shortcutFor(event) : nullptr;
+    return shortcut && !(m_completer->isPopupVisible() && shortcut->command()->id() == cmdIndent);
+}
+
+void KxOrvCodeEdit::keyPressEvent(QKeyEvent* event)
+{
+    KxOrvMainWindow* main = mainWindow();
+    KxOrvFindReplaceWidget* findBar = main->findReplaceWidget();
+    if (!moduleWindow() || m_completer->popupTakesKey(event)
+        || (findBar->attachedEdit() == this && findBar->capturesEditorKeys())) {
+        event->ignore();
+        return;
+    }
+
+    // The main window's shortcuts reach neither an individual window nor past the completion list.
+    if (leavesKeyToShortcut(event)) {
+        event->accept();
+        shortcutFor(event)->execute();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        QToolTip::hideText();
+        findBar->doClose();
+        event->ignore(); // The window closes its condition editor.
+        return;
+    }
+    if (event->key() == Qt::Key_Insert && !hasMultiCursors()) {
+        main->setOverwriteMode(!main->isOverwriteMode());
+        setOverwriteMode(main->isOverwriteMode());
+    }
+
+    KxOrvPlainTextEdit::keyPressEvent(event);
+
+    const bool selected =
+        event->isAccepted() && event->modifiers().testFlag(Qt::ShiftModifier) && event->text().isEmpty();
+    if (KxOrvShortcut* shortcut = selected ? nullptr : shortcutFor(event)) {
+        event->accept();
+        shortcut->execute();
+    } else {
+        offerToCompleter(event);
+    }
+}
+
+void KxOrvCodeEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!moduleWindow())
+        return;
+    if (isOverwriteMode() && isEditable() && !hasMultiCursors())
+        deleteOverwrittenText(event->commitString());
+    if (hasMultiCursors() && std::exchange(m_multiCursorStatePending, false))
+        saveMultiCursorState();
+
+    if (handleInputMethodEvent(event)) {
+        m_multiCursorStatePending = true;
+        offerToCompleter(event);
+    }
+}
+
+void KxOrvCodeEdit::offerToCompleter(QEvent* event)
+{
+    // A list that was asked for follows the typing even when none would open by itself.
+    if (!hasMultiCursors() && (settings().autoListCompletion() || m_completer->isPopupVisible()))
+        m_completer->event(event);
+}
+
+void KxOrvCodeEdit::deleteOverwrittenText(const QString& typed)
+{
+    KTextCursor cursor = textCursor();
+    if (typed.isEmpty() || cursor.hasSelection())
+        return;
+    cursor.beginEditBlock();
+    for (int left = typed.toUcs4().size(); left > 0 && !cursor.isAtBlockEnd(); --left)
+        cursor.deleteChar();
+    cursor.endEditBlock();
+}

@@ -1,0 +1,150 @@
+// How the three margins of the code editor window are painted. Each looks at the lines on screen only.
+#include "editor/code_editor.h"
+
+#include "editor/code_edit.h"
+#include "editor/margins/margin_metrics.h"
+#include "framework/widget_helpers.h"
+#include "host/document/foldable_blocks.h"
+#include "host/ide.h"
+#include "host/inspector.h"
+#include "host/module.h"
+#include "host/shell/theme.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr QRgb kLineNumberColor = 0x6a9fc6;
+constexpr QRgb kCurrentLineNumberColor = 0xfc9100;
+constexpr int kNoLine = -1;
+
+const char* breakPointIconName(const KTextBlock& block, bool hovered)
+{
+    switch (block.breakPointStatus()) {
+    case BreakPointStatus::Disabled:
+        return "hollowreddot";
+    case BreakPointStatus::Enabled:
+        return block.breakPointCondition().isEmpty() ? "reddot" : "reddotwithcondition";
+    case BreakPointStatus::None:
+        break;
+    }
+    return hovered ? "reddothover" : nullptr;
+}
+
+// The line of the module on which a frame of the stopped script stands.
+int lineOfFrame(IKJSModuleCode* module, int index)
+{
+    const std::vector<ScriptStackFrame>& frames = module->ide()->inspector()->callStack();
+    if (index < 0 || size_t(index) >= frames.size() || frames[size_t(index)].module != module)
+        return kNoLine;
+    return frames[size_t(index)].line;
+}
+
+} // namespace
+
+QIcon KxOrvCodeEditor::marginIcon(const char* name)
+{
+    auto icon = m_marginIcons.find(name);
+    if (icon == m_marginIcons.end())
+        icon = m_marginIcons.insert(name, loadSkinIcon(this, QLatin1String(name)));
+    return *icon;
+}
+
+bool KxOrvCodeEditor::paintBreakPointArea(QPaintEvent* event)
+{
+    constexpr qreal arrowInset = 0.88;
+    const int width = dp(margin::kBreakPointWidth);
+    const int size = qMin(dp(margin::kIconSize), m_codeEdit->lineHeight());
+    const int markLeft = (width - size) / 2;
+    const int arrowLeft = int(width * 0.5 - size / 2 * arrowInset);
+
+    IKJSModuleCode* module = moduleCode();
+    const int executionLine = lineOfFrame(module, 0);
+    const int chosenFrameLine = lineOfFrame(module, module->ide()->inspector()->currentFrame());
+    const KTextBlock hovered = hoveredBlock(m_breakPointArea);
+
+    QPainter painter(m_breakPointArea.widget);
+    for (const auto& line : m_codeEdit->visibleLines(event->rect())) {
+        const int top = line.rect.top() + (m_codeEdit->lineHeight() - size) / 2;
+        const auto draw = [&](const char* name, int left) { marginIcon(name).paint(&painter, left, top, size, size); };
+
+        if (const char* name = breakPointIconName(line.block, line.block == hovered))
+            draw(name, markLeft);
+        if (line.block.bookMarkStatus() == BookMarkStatus::Set)
+            draw("bookmark", markLeft);
+        if (line.block.blockNumber() == executionLine)
+            draw("yellowarrow", arrowLeft);
+        else if (line.block.blockNumber() == chosenFrameLine)
+            draw("currentstack", arrowLeft);
+    }
+    return true;
+}
+
+bool KxOrvCodeEditor::paintLineNumberArea(QPaintEvent* event)
+{
+    // Beside code in a small font the numbers shrink too, or they would overlap.
+    QFont numberFont = m_lineNumberArea->font();
+    numberFont.setPointSizeF(qMin(fontInfo().pointSizeF(), m_codeEdit->fontInfo().pointSizeF()));
+    const QFontMetrics metrics(numberFont);
+    const int baseline = (m_codeEdit->lineHeight() - metrics.height()) / 2 + metrics.ascent();
+    const int right = m_lineNumberArea->width() - dp(margin::kLineNumberPadding);
+    const int digitWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+    const int current = m_codeEdit->textCursor().blockNumber();
+
+    QPainter painter(m_lineNumberArea);
+    painter.setFont(numberFont);
+    for (const auto& line : m_codeEdit->visibleLines(event->rect())) {
+        const int blockNumber = line.block.blockNumber();
+        const QString number = QString::number(blockNumber + 1);
+        painter.setPen(QColor(blockNumber == current ? kCurrentLineNumberColor : kLineNumberColor));
+        painter.drawText(right - number.size() * digitWidth, line.rect.top() + baseline, number);
+    }
+    return true;
+}
+
+bool KxOrvCodeEditor::paintFoldingArea(QPaintEvent* event)
+{
+    QPainter painter(m_foldingArea.widget);
+    QRect marginRect;
+    QRect editRect;
+    if (foldRegionRects(marginRect, editRect))
+        painter.fillRect(marginRect, m_codeEdit->highlightColor());
+    m_codeEdit->setFoldHighlightRect(editRect);
+
+    KFoldableBlocks* folds = m_codeEdit->foldableBlocks();
+    painter.setPen(KDrawHelpFunc::getColorFromTheme(this, QStringLiteral("common"), QStringLiteral("text")));
+    for (const auto& line : m_codeEdit->visibleLines(event->rect())) {
+        const QRect rect(0, line.rect.top(), m_foldingArea.widget->width(), m_codeEdit->lineHeight());
+        if (const BlockFoldedStatus status = folds->getBlockFoldedStatus(line.block);
+            status != BlockFoldedStatus::None) {
+            marginIcon(status == BlockFoldedStatus::Folded ? "folded" : "unfolded").paint(&painter, rect);
+            continue;
+        }
+        const BlockFoldedPosition position = folds->getBlockFoldedPosition(line.block);
+        const int middle = rect.center().x();
+        if (position != BlockFoldedPosition::Outside)
+            painter.drawLine(middle, rect.top(), middle, rect.bottom());
+        if (position == BlockFoldedPosition::LastLine)
+            painter.drawLine(middle, rect.bottom(), rect.right(), rect.bottom());
+    }
+    return true;
+}
+
+// The visible part of the open fold region on whose first line the mouse rests.
+bool KxOrvCodeEditor::foldRegionRects(QRect& marginRect, QRect& editRect) const
+{
+    const KTextBlock block = hoveredBlock(m_foldingArea);
+    const KFoldableBlockPtr region =
+        block.isValid() ? m_codeEdit->foldableBlocks()->find(block.blockNumber()) : nullptr;
+    if (!region || region->isFolded(m_moduleWindow))
+        return false;
+
+    const QRectF first = m_codeEdit->blockBoundingGeometry(region->foldBlockStart());
+    const QRectF last = m_codeEdit->blockBoundingGeometry(region->foldBlockEnd());
+    const int top = qMax(qRound(first.top()), 0);
+    const int bottom = qMin(qRound(last.top()) + m_codeEdit->lineHeight(), height());
+    marginRect = QRect(0, top, m_foldingArea.widget->width(), bottom - top);
+    editRect = QRect(0, top, m_codeEdit->viewport()->width(), bottom - top);
+    return true;
+}
