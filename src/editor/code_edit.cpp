@@ -30,10 +30,13 @@ KxOrvCodeEdit::KxOrvCodeEdit(IKOrvCodeDocument* document, IKOrvModuleWindow* win
     , m_completer(new KxOrvCodeEditCompleter(this))
 {
     setMouseTracking(true);
+    updateCurrentLineFrame();
     connect(this, &KxOrvCodeEdit::cursorPositionChanged, this, &KxOrvCodeEdit::onCursorPositionChanged);
+    connect(this, &KxOrvCodeEdit::foldableBlockChanged, this, &KxOrvCodeEdit::updateCurrentLineFrame);
     // Delete and Select All change the figures without moving the cursor.
     connect(this, &KxOrvCodeEdit::contentsChanged, this, &KxOrvCodeEdit::emitTextEditInfo);
     connect(this, &KxOrvCodeEdit::selectionChanged, this, &KxOrvCodeEdit::emitTextEditInfo);
+    connect(this, &KxOrvCodeEdit::selectionChanged, this, &KxOrvCodeEdit::updateCurrentLineFrame);
 }
 
 bool KxOrvCodeEdit::hasText() const
@@ -129,7 +132,7 @@ void KxOrvCodeEdit::emitTextEditInfo()
 
 void KxOrvCodeEdit::onCursorPositionChanged()
 {
-    viewport()->update();
+    updateCurrentLineFrame();
     emitTextEditInfo();
     if (!std::exchange(m_quickInfoPosted, true))
         QCoreApplication::postEvent(this, new KCommonEvent(evtAutoQuickInfo));
@@ -188,15 +191,21 @@ void KxOrvCodeEdit::paintEvent(QPaintEvent* event)
 
     QPainter painter(viewport());
     painter.setPen(highlightColor());
-    painter.drawRect(currentLineRect().adjusted(0, 0, -1, -1));
+    painter.drawRect(0, cursorRect().top(), viewport()->width() - 1, lineHeight() - 1);
     if (m_foldHighlightRect.isValid())
         painter.fillRect(m_foldHighlightRect, QColor::fromRgba(kFoldShade));
 }
 
-QRect KxOrvCodeEdit::currentLineRect() const
+void KxOrvCodeEdit::updateCurrentLineFrame()
 {
-    const QRect caret = cursorRect();
-    return {0, caret.top(), viewport()->width(), caret.height()};
+    const int current = visualLineOf(textCursor().block());
+    const int previous = std::exchange(m_framedLine, current);
+    if (previous == current)
+        return;
+    for (const int line : {previous, current}) {
+        const int top = qRound(blockBoundingGeometry(blockForVisualLine(line)).top());
+        viewport()->update(0, top, viewport()->width(), lineHeight());
+    }
 }
 
 void KxOrvCodeEdit::resizeEvent(QResizeEvent* event)
@@ -211,14 +220,6 @@ void KxOrvCodeEdit::contextMenuEvent(QContextMenuEvent* event)
 {
     if (QMenu* menu = mainWindow()->cmdMgr()->popupMenu(popupSource))
         menu->popup(event->globalPos());
-}
-
-void KxOrvCodeEdit::scrollContentsBy(int dx, int dy)
-{
-    KxOrvPlainTextEdit::scrollContentsBy(dx, dy);
-    // The sides of the current-line frame belong to the viewport and must not move with the text.
-    if (dx != 0 && moduleWindow())
-        viewport()->update(currentLineRect());
 }
 
 void KxOrvCodeEdit::onNonTypingChange()

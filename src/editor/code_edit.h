@@ -54,14 +54,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
     void onNonTypingChange() override;
 
 private:
     KxOrvMainWindow* mainWindow() const;
     const KxOrvCodeEditorMgr& settings() const;
     void applyEditorFont();
-    QRect currentLineRect() const;
+    void updateCurrentLineFrame();
 
     // Keys
     KxOrvShortcut* shortcutFor(const QKeyEvent* event) const;
@@ -76,8 +75,8 @@ private:
     void closeDataTipIfLeft(const QPoint& globalPosition);
 
     KxOrvCodeEditCompleter* m_completer;
-    // The cursors are saved for undo once per composition of the input method, not at each of its events.
-    bool m_multiCursorStatePending = true;
+    // The visual line on which the current-line frame lies.
+    int m_framedLine = 0;
     bool m_quickInfoPosted = false;
     QRect m_foldHighlightRect;
 };

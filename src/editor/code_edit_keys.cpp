@@ -77,13 +77,8 @@ void KxOrvCodeEdit::inputMethodEvent(QInputMethodEvent* event)
         return;
     if (isOverwriteMode() && isEditable() && !hasMultiCursors())
         deleteOverwrittenText(event->commitString());
-    if (hasMultiCursors() && std::exchange(m_multiCursorStatePending, false))
-        saveMultiCursorState();
-
-    if (handleInputMethodEvent(event)) {
-        m_multiCursorStatePending = true;
+    if (handleInputMethodEvent(event))
         offerToCompleter(event);
-    }
 }
 
 void KxOrvCodeEdit::offerToCompleter(QEvent* event)

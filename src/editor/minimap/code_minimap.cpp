@@ -48,9 +48,8 @@ KxOrvCodeMinimap::KxOrvCodeMinimap(KxOrvCodeEdit* edit, QWidget* parent)
     connect(&m_paintTimer, &QTimer::timeout, this, &KxOrvCodeMinimap::repaintAsync);
     connect(&m_checkTimer, &QTimer::timeout, this, &KxOrvCodeMinimap::checkRows);
 
-    // The scroll bar stays silent when the cursor takes the view along, so the update requests are watched too.
     connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, this, &KxOrvCodeMinimap::scroll);
-    connect(edit, &KxOrvCodeEdit::updateRequest, this, &KxOrvCodeMinimap::scroll);
+    connect(edit->verticalScrollBar(), &QScrollBar::rangeChanged, this, &KxOrvCodeMinimap::scroll);
     connect(edit, &KxOrvCodeEdit::blockAdded, this, &KxOrvCodeMinimap::onBlockUpdated);
     connect(edit, &KxOrvCodeEdit::blockUpdated, this, &KxOrvCodeMinimap::onBlockUpdated);
     connect(edit, &KxOrvCodeEdit::blockDeleted, this, &KxOrvCodeMinimap::onBlockUpdated);
