@@ -7,6 +7,7 @@ class IScriptInspector;
 class QTableWidget;
 class QTableWidgetItem;
 struct ScriptStackFrame;
+enum class BreakPointStatus;
 
 class KxOrvStackWidget : public QWidget
 {
@@ -20,7 +21,7 @@ public:
     void updateView();
 
     static QString frameText(const ScriptStackFrame& frame);
-    int frameBreakPointStatus(int row) const;
+    BreakPointStatus frameBreakPointStatus(int row) const;
     // The names of the icons that mark a row, in the order in which they are drawn.
     QStringList rowIcons(int row) const;
 

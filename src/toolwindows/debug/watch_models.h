@@ -16,7 +16,7 @@ class KxOrvTableModel : public QAbstractTableModel
 public:
     enum Column { ExpressionColumn = 0, ValueColumn = 1, TypeColumn = 2 };
 
-    // The parent's chain must reach the main window.
+    // Starts with one blank row. The parent's chain must reach the main window.
     explicit KxOrvTableModel(QObject* parent);
     ~KxOrvTableModel() override;
 
@@ -73,7 +73,7 @@ class KxOrvWatchTableModel : public KxOrvTableModel
     Q_OBJECT
 
 public:
-    explicit KxOrvWatchTableModel(QObject* parent);
+    using KxOrvTableModel::KxOrvTableModel;
 
     bool isEditable(const QModelIndex& index) const override;
 };
@@ -84,7 +84,7 @@ class KxOrvLocalVarTableModel : public KxOrvTableModel
     Q_OBJECT
 
 public:
-    explicit KxOrvLocalVarTableModel(QObject* parent);
+    using KxOrvTableModel::KxOrvTableModel;
 
     bool isEditable(const QModelIndex& index) const override;
     void update() override;
@@ -99,7 +99,7 @@ class KxOrvWatchPopupModel : public KxOrvTableModel
     Q_OBJECT
 
 public:
-    explicit KxOrvWatchPopupModel(QObject* parent);
+    using KxOrvTableModel::KxOrvTableModel;
 
     int columnCount(const QModelIndex& parent = {}) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;

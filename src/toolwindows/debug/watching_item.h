@@ -64,7 +64,6 @@ public slots:
 private:
     void evaluate(const QString& text, EvaluateMode mode, IORVInspectorCallback& callback) const;
     void updateIfDirty();
-    void replaceChildren(const QStringList& names);
 
     IKQAVEL* m_ide;
     KOrvWatchingItem* m_parent;

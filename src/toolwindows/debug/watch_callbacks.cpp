@@ -1,0 +1,83 @@
+#include "toolwindows/debug/watch_callbacks.h"
+
+#include "toolwindows/debug/watch_texts.h"
+
+#include <json/value.h>
+
+KOrvWatchingItem::KRowCallback::KRowCallback(KOrvWatchingItem* row)
+    : KDefaultCallback(row->m_ide)
+    , m_row(row)
+    , m_name(row->name())
+{
+}
+
+KOrvWatchingItem* KOrvWatchingItem::KRowCallback::row() const
+{
+    return m_row && m_row->name() == m_name ? m_row.data() : nullptr;
+}
+
+void KOrvWatchingItem::KWatchItemCallback::_OnResponse(const Json::Value& remoteObject)
+{
+    KOrvWatchingItem* item = row();
+    if (!item)
+        return;
+
+    item->m_type = watchValueText(jsonMember(remoteObject, "type"), false);
+    if (!item->m_type.contains(QLatin1String("object")) && !item->m_type.contains(QLatin1String("function"))) {
+        item->m_value = watchPrimitiveText(remoteObject);
+        return;
+    }
+
+    const QString className = watchValueText(remoteObject["className"], false);
+    if (className == QLatin1String("Function"))
+        return;
+    item->m_type = className + QLatin1String("/object");
+
+    const Json::Value& subtype = remoteObject["subtype"];
+    if (subtype == "null")
+        item->m_value = QStringLiteral("null");
+    else if (subtype == "array")
+        item->m_value = watchPreviewText(remoteObject["preview"]);
+    else
+        loadObject();
+}
+
+void KOrvWatchingItem::KWatchItemCallback::loadObject()
+{
+    const QString object = watchOperand(row()->fullExpression());
+
+    KPreviewZidObjectCallback valueCallback(row());
+    row()->evaluate(QStringLiteral("%1.valueOf()").arg(object), EvaluateMode::Preview, valueCallback);
+    if (!row())
+        return;
+
+    KLoadObjectCallback keysCallback(row());
+    row()->evaluate(QStringLiteral("Object.keys(%1)").arg(object), EvaluateMode::ByValue, keysCallback);
+}
+
+void KOrvWatchingItem::KWatchItemCallback::_OnResponseException(const Json::Value& exception)
+{
+    if (KOrvWatchingItem* item = row())
+        item->m_value = watchErrorText(exception);
+}
+
+void KOrvWatchingItem::KWatchItemCallback::_OnError(const QString&, const QString& message)
+{
+    if (KOrvWatchingItem* item = row())
+        item->m_value = message;
+}
+
+void KOrvWatchingItem::KLoadObjectCallback::_OnResponse(const Json::Value& remoteObject)
+{
+    if (KOrvWatchingItem* item = row())
+        item->setChildNames(jsonMember(remoteObject, "value"));
+}
+
+void KOrvWatchingItem::KPreviewZidObjectCallback::_OnResponse(const Json::Value& remoteObject)
+{
+    KOrvWatchingItem* item = row();
+    if (!item)
+        return;
+    const QString primitive = watchPrimitiveText(remoteObject);
+    item->m_value = primitive.isEmpty() ? watchPreviewText(jsonMember(remoteObject, "preview")) : primitive;
+}

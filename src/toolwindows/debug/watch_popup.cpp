@@ -1,0 +1,117 @@
+#include "toolwindows/debug/watch_popup.h"
+
+#include "framework/widget_helpers.h"
+#include "host/ide.h"
+#include "mainwindow/main_window.h"
+#include "toolwindows/debug/watch_callbacks.h"
+#include "toolwindows/debug/watch_delegates.h"
+#include "toolwindows/debug/watch_models.h"
+#include "toolwindows/debug/watch_tree_widget.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMaxVisibleRows = 15;
+constexpr int kColumnGap = 4;
+constexpr int kSpareWidth = 5;
+
+// Finds out whether an expression has a value that is worth a popup.
+class KxOrvWatchPopupCallback : public KOrvWatchingItem::KWatchItemCallback
+{
+public:
+    using KWatchItemCallback::KWatchItemCallback;
+
+    bool hasValue() const { return m_hasValue; }
+
+    void _OnResponse(const Json::Value& remoteObject) override
+    {
+        KWatchItemCallback::_OnResponse(remoteObject);
+        m_hasValue = row() && !row()->value().isEmpty();
+    }
+
+private:
+    bool m_hasValue = false;
+};
+
+} // namespace
+
+KxOrvWatchPopup* KxOrvWatchPopup::create(QWidget* parent, const QString& expression, const QRect& wordRect)
+{
+    IKQAVEL* ide = KxOrvMainWindow::ideOf(parent);
+    if (expression.isEmpty() || !ide)
+        return nullptr;
+
+    const QPointer<QWidget> guardedParent = parent;
+    KOrvWatchingItem probe(expression, KOrvWatchingItem::kNoIndex, ide, nullptr);
+    KxOrvWatchPopupCallback callback(&probe);
+    ide->inspector()->evaluate(toWide(expression), EvaluateMode::Preview, &callback, 0);
+    return callback.hasValue() && guardedParent ? new KxOrvWatchPopup(parent, expression, wordRect) : nullptr;
+}
+
+KxOrvWatchPopup::KxOrvWatchPopup(QWidget* parent, const QString& expression, const QRect& wordRect)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , m_tree(new KxOrvWatchTreeWidget(this))
+    , m_model(new KxOrvWatchPopupModel(m_tree))
+    , m_wordRect(wordRect)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(m_tree);
+    setupTree();
+
+    connect(m_model, &KxOrvTableModel::dataChange, this, &KxOrvWatchPopup::onModelUpdated, Qt::QueuedConnection);
+    connect(m_model, &KxOrvWatchPopupModel::valueChanged, this, &KxOrvWatchPopup::onValueChanged, Qt::QueuedConnection);
+    connect(m_tree, &QTreeView::expanded, this, &KxOrvWatchPopup::onStatusChanged);
+    connect(m_tree, &QTreeView::collapsed, this, &KxOrvWatchPopup::onStatusChanged);
+
+    m_tree->addWatchExpression(expression);
+    QMetaObject::invokeMethod(this, &KxOrvWatchPopup::onModelUpdated, Qt::QueuedConnection);
+}
+
+void KxOrvWatchPopup::setupTree()
+{
+    m_tree->setKind(KxOrvWatchTreeWidget::Popup);
+    m_tree->setAttribute(Qt::WA_ShowWithoutActivating);
+    m_tree->setHeaderHidden(true);
+    // Measuring a row evaluates it, so the columns fit only the rows in and around the view.
+    m_tree->header()->setResizeContentsPrecision(kMaxVisibleRows);
+    m_tree->setItemDelegate(new KxOrvWatchPopupDelegate(m_tree));
+    m_tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tree->setAutoScroll(false);
+    m_tree->setModel(m_model);
+}
+
+int KxOrvWatchPopup::visibleRowCount() const
+{
+    int count = 0;
+    for (QModelIndex row = m_model->index(0, 0); row.isValid() && count < kMaxVisibleRows; row = m_tree->indexBelow(row))
+        ++count;
+    return count;
+}
+
+void KxOrvWatchPopup::onModelUpdated()
+{
+    m_tree->doItemsLayout();
+    const int nameWidth = m_tree->sizeHintForColumn(KxOrvTableModel::ExpressionColumn) + dp(kColumnGap);
+    const int valueWidth = m_tree->sizeHintForColumn(KxOrvTableModel::ValueColumn);
+    m_tree->setColumnWidth(KxOrvTableModel::ExpressionColumn, nameWidth);
+    m_tree->setColumnWidth(KxOrvTableModel::ValueColumn, valueWidth);
+
+    const QSize contents(nameWidth + valueWidth + kSpareWidth, m_tree->sizeHintForRow(0) * visibleRowCount());
+    const QSize size = contents.grownBy(m_tree->contentsMargins());
+    setFixedSize(qMin(size.width(), m_maxWidth), size.height());
+}
+
+void KxOrvWatchPopup::onStatusChanged(const QModelIndex&)
+{
+    onModelUpdated();
+}
+
+void KxOrvWatchPopup::onValueChanged()
+{
+    m_model->update();
+}

@@ -1,0 +1,241 @@
+#include "toolwindows/debug/watch_tree_widget.h"
+
+#include "editor/text/text_edit_mime_data.h"
+#include "framework/commands/command_ids.h"
+#include "framework/widget_helpers.h"
+#include "host/shell/gesture_to_mouse_helper.h"
+#include "toolwindows/debug/watch_delegates.h"
+#include "toolwindows/debug/watch_models.h"
+#include "toolwindows/pane_helpers.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QToolTip>
+
+namespace {
+
+using KxOrvWatchTreeWidgetMimeData = KTextEditMimeData;
+
+void copyText(const QString& text)
+{
+    QGuiApplication::clipboard()->setMimeData(new KxOrvWatchTreeWidgetMimeData(text));
+}
+
+bool isEditableCell(const QModelIndex& index)
+{
+    return index.flags().testFlag(Qt::ItemIsEditable);
+}
+
+SelectionKind selectionKindOf(KxOrvWatchTreeWidget::Kind kind)
+{
+    switch (kind) {
+    case KxOrvWatchTreeWidget::Locals:
+        return selLocalVar;
+    case KxOrvWatchTreeWidget::Popup:
+        return selPopupWatch;
+    case KxOrvWatchTreeWidget::Watch:
+        break;
+    }
+    return selWatch;
+}
+
+} // namespace
+
+KxOrvWatchTreeWidget::KxOrvWatchTreeWidget(QWidget* parent)
+    : QTreeView(parent)
+{
+    setAlternatingRowColors(true);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(DoubleClicked);
+    setExpandsOnDoubleClick(false);
+    // Otherwise the view would measure, and so evaluate, rows that are not on screen.
+    setUniformRowHeights(true);
+    setContentsMargins({});
+    viewport()->setContentsMargins({});
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    nameScrollBars(this, QStringLiteral("KxOrvWatchTree"));
+    new GestureToMouseHelper(viewport(), GestureToMouseHelper::AllGestures);
+
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, &KxOrvWatchTreeWidget::showCustomContextMenu);
+}
+
+KxOrvTableModel* KxOrvWatchTreeWidget::tableModel() const
+{
+    return qobject_cast<KxOrvTableModel*>(model());
+}
+
+QModelIndex KxOrvWatchTreeWidget::currentCell(int column) const
+{
+    return currentIndex().siblingAtColumn(column);
+}
+
+QModelIndex KxOrvWatchTreeWidget::currentTopLevel() const
+{
+    QModelIndex index = currentIndex();
+    while (index.parent().isValid())
+        index = index.parent();
+    return index;
+}
+
+QModelIndex KxOrvWatchTreeWidget::lastExpressionCell() const
+{
+    return model() ? model()->index(model()->rowCount() - 1, KxOrvTableModel::ExpressionColumn) : QModelIndex();
+}
+
+void KxOrvWatchTreeWidget::startEditing(const QModelIndex& index)
+{
+    if (!isEditableCell(index))
+        return;
+    setCurrentIndex(index);
+    edit(index, AllEditTriggers, nullptr);
+}
+
+void KxOrvWatchTreeWidget::copyRow()
+{
+    if (!currentIndex().isValid())
+        return;
+    const auto text = [this](int column) { return currentCell(column).data().toString(); };
+    copyText(QStringLiteral("%1\n%2\n%3")
+                 .arg(text(KxOrvTableModel::ExpressionColumn), text(KxOrvTableModel::ValueColumn),
+                      text(KxOrvTableModel::TypeColumn)));
+}
+
+void KxOrvWatchTreeWidget::copyValue()
+{
+    if (currentIndex().isValid())
+        copyText(currentCell(KxOrvTableModel::ValueColumn).data().toString());
+}
+
+void KxOrvWatchTreeWidget::editValue()
+{
+    startEditing(currentCell(KxOrvTableModel::ValueColumn));
+}
+
+void KxOrvWatchTreeWidget::editWatch()
+{
+    startEditing(currentTopLevel());
+}
+
+void KxOrvWatchTreeWidget::addWatch()
+{
+    startEditing(lastExpressionCell());
+}
+
+void KxOrvWatchTreeWidget::addWatchExpression(const QString& text)
+{
+    const QModelIndex cell = lastExpressionCell();
+    if (cell.isValid())
+        model()->setData(cell, text);
+}
+
+void KxOrvWatchTreeWidget::deleteWatch()
+{
+    if (canDeleteWatch())
+        tableModel()->removeWatchRow(currentTopLevel().row());
+}
+
+void KxOrvWatchTreeWidget::clearAllWatches()
+{
+    while (canClearAllWatches())
+        tableModel()->removeWatchRow(0);
+}
+
+void KxOrvWatchTreeWidget::collapseParent()
+{
+    collapse(currentIndex().parent());
+}
+
+bool KxOrvWatchTreeWidget::canCopyRow() const
+{
+    return m_kind == Watch ? canDeleteWatch() : tableModel() != nullptr;
+}
+
+bool KxOrvWatchTreeWidget::canCopyValue() const
+{
+    return !currentCell(KxOrvTableModel::ValueColumn).data().toString().isEmpty();
+}
+
+bool KxOrvWatchTreeWidget::canEditValue() const
+{
+    return isEditableCell(currentCell(KxOrvTableModel::ValueColumn));
+}
+
+bool KxOrvWatchTreeWidget::canEditWatch() const
+{
+    return isEditableCell(currentTopLevel());
+}
+
+bool KxOrvWatchTreeWidget::canAddWatch() const
+{
+    return tableModel() != nullptr;
+}
+
+bool KxOrvWatchTreeWidget::canDeleteWatch() const
+{
+    return currentIndex().isValid() && currentTopLevel().row() != lastExpressionCell().row();
+}
+
+bool KxOrvWatchTreeWidget::canClearAllWatches() const
+{
+    return tableModel() && tableModel()->rowCount() > 1;
+}
+
+bool KxOrvWatchTreeWidget::canCollapseParent() const
+{
+    return currentIndex().parent().isValid();
+}
+
+void KxOrvWatchTreeWidget::showCustomContextMenu(const QPoint&)
+{
+    if (QMenu* menu = contextMenuOf(this, popupWatch))
+        menu->popup(QCursor::pos());
+}
+
+void KxOrvWatchTreeWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (!indexAt(event->pos()).isValid())
+        setCurrentIndex({});
+    QTreeView::mousePressEvent(event);
+}
+
+void KxOrvWatchTreeWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    QTreeView::mouseMoveEvent(event);
+
+    const QModelIndex index = indexAt(event->pos());
+    const QString text = KxOrvWatchDelegate::shortened(index.data().toString());
+    if (!text.isEmpty() && visualRect(index).width() < KxOrvWatchDelegate::cellWidth(fontMetrics(), text))
+        QToolTip::showText(event->globalPos(), plainToolTip(text));
+    else if (QToolTip::isVisible())
+        QToolTip::hideText();
+}
+
+void KxOrvWatchTreeWidget::focusInEvent(QFocusEvent* event)
+{
+    takeAttention(this, selectionKindOf(m_kind));
+    QTreeView::focusInEvent(event);
+}
+
+void KxOrvWatchTreeWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->setAccepted(m_kind != Popup && !event->mimeData()->text().isEmpty());
+}
+
+// The item view would look for a row to drop on, and refuse.
+void KxOrvWatchTreeWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    QWidget::dragMoveEvent(event);
+}
+
+void KxOrvWatchTreeWidget::dropEvent(QDropEvent* event)
+{
+    addWatchExpression(event->mimeData()->text());
+    // Whatever the user proposed: a move would cut the text out of the code.
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}

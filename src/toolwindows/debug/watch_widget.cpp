@@ -1,0 +1,83 @@
+#include "toolwindows/debug/watch_widget.h"
+
+#include "host/ide.h"
+#include "mainwindow/main_window.h"
+#include "toolwindows/debug/watch_delegates.h"
+#include "toolwindows/debug/watch_models.h"
+
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+KxOrvWatchWidget::KxOrvWatchWidget(QWidget* parent)
+    : QWidget(parent)
+    , m_tree(new KxOrvWatchTreeWidget(this))
+{
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_tree);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_tree);
+
+    m_tree->setItemDelegate(new KxOrvWatchDelegate(m_tree));
+    QHeaderView* header = m_tree->header();
+    header->setHighlightSections(false);
+    header->setSectionResizeMode(QHeaderView::Stretch);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setStretchLastSection(true);
+    header->setFrameShape(QFrame::Box);
+
+    setEnabled(false);
+}
+
+void KxOrvWatchWidget::setKind(KxOrvWatchTreeWidget::Kind kind)
+{
+    m_tree->setKind(kind);
+}
+
+void KxOrvWatchWidget::setModel(KxOrvTableModel* model)
+{
+    model->setParent(m_tree);
+    m_tree->setModel(model);
+    connect(model, &KxOrvTableModel::dataChange, this, &KxOrvWatchWidget::onModelUpdated, Qt::QueuedConnection);
+}
+
+void KxOrvWatchWidget::refresh()
+{
+    const bool stopped = KxOrvMainWindow::ideOf(this)->debugState() == DebugState::Break;
+    setEnabled(stopped);
+    if (stopped && m_tree->tableModel())
+        m_tree->tableModel()->update();
+}
+
+void KxOrvWatchWidget::addWatch()
+{
+    m_tree->addWatch();
+}
+
+void KxOrvWatchWidget::addWatchExpression(const QString& text)
+{
+    m_tree->addWatchExpression(text);
+}
+
+void KxOrvWatchWidget::onModelUpdated()
+{
+    m_tree->doItemsLayout();
+}
+
+// The columns start evenly stretched, and are the user's to resize from then on.
+void KxOrvWatchWidget::paintEvent(QPaintEvent* event)
+{
+    if (std::exchange(m_firstPaint, false))
+        m_tree->header()->setSectionResizeMode(QHeaderView::Interactive);
+    QWidget::paintEvent(event);
+}
+
+void KxOrvWatchWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    m_tree->dragEnterEvent(event);
+}
+
+void KxOrvWatchWidget::dropEvent(QDropEvent* event)
+{
+    m_tree->dropEvent(event);
+}
