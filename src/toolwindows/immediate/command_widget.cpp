@@ -1,0 +1,185 @@
+#include "toolwindows/immediate/command_widget.h"
+
+#include "editor/completion/cmd_widget_completer.h"
+#include "framework/commands/command_ids.h"
+#include "host/shell/gesture_to_mouse_helper.h"
+#include "mainwindow/main_window.h"
+#include "toolwindows/pane_helpers.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
+
+namespace {
+
+// These are the editor's commands, whose keys the user may have changed.
+bool isClipboardKey(const QKeyEvent* event)
+{
+    return event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy)
+        || event->matches(QKeySequence::Paste);
+}
+
+bool typesText(const QKeyEvent* event)
+{
+    return !event->text().isEmpty() && event->text().front().category() != QChar::Other_Control;
+}
+
+} // namespace
+
+KxOrvCommandWidget::KxOrvCommandWidget(QWidget* parent)
+    : QPlainTextEdit(parent)
+    , m_completer(new KxOrvCmdWidgetCompleter(this))
+{
+    nameScrollBars(this, QStringLiteral("KxOrvCommand"));
+    new GestureToMouseHelper(viewport(), GestureToMouseHelper::TapAndLongPress);
+}
+
+bool KxOrvCommandWidget::hasText() const
+{
+    return !document()->isEmpty();
+}
+
+bool KxOrvCommandWidget::hasSelection() const
+{
+    return textCursor().hasSelection();
+}
+
+bool KxOrvCommandWidget::isUndoAvailable() const
+{
+    return document()->isUndoAvailable();
+}
+
+bool KxOrvCommandWidget::isRedoAvailable() const
+{
+    return document()->isRedoAvailable();
+}
+
+void KxOrvCommandWidget::appendOutput(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    // Output comes at any time, and must not take the place of what the user has selected.
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    cursor.insertText(QLatin1Char('\n') + text);
+    setTextCursor(cursor);
+    if (cursor.atEnd())
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+bool KxOrvCommandWidget::event(QEvent* event)
+{
+    if (runControlShortcut(this, event))
+        return true;
+    if (event->type() == QEvent::KeyPress && isClipboardKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QPlainTextEdit::event(event);
+}
+
+void KxOrvCommandWidget::keyPressEvent(QKeyEvent* event)
+{
+    if (m_completer->popupTakesKey(event)) {
+        event->ignore();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        enterLine(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Insert) {
+        KxOrvMainWindow* mainWindow = KxOrvMainWindow::fromObject(this);
+        mainWindow->setOverwriteMode(!mainWindow->isOverwriteMode());
+    }
+    editWithKey(event);
+    m_completer->event(event);
+}
+
+void KxOrvCommandWidget::enterLine(QKeyEvent* event)
+{
+    const QString line = textCursor().block().text().trimmed();
+    moveCursor(QTextCursor::EndOfBlock);
+
+    // The line may stop at a breakpoint, and the user may do anything before it returns.
+    const QPointer<KxOrvCommandWidget> alive = this;
+    if (!line.isEmpty())
+        emit enterKeyTrriger(line);
+    if (!alive)
+        return;
+
+    if (!line.isEmpty() && textCursor().block().next().isValid()) {
+        moveCursor(QTextCursor::NextBlock);
+    } else {
+        moveCursor(QTextCursor::EndOfBlock);
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    setFocus();
+}
+
+void KxOrvCommandWidget::editWithKey(QKeyEvent* event)
+{
+    // Only typing takes the block cursor for a selection: Left could not get past it, nor Backspace reach behind it.
+    if (!typesText(event))
+        hideOverwriteCursor();
+    QPlainTextEdit::keyPressEvent(event);
+    if (typesText(event) || !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
+        showOverwriteCursor();
+}
+
+void KxOrvCommandWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Shift)
+        showOverwriteCursor();
+}
+
+void KxOrvCommandWidget::mousePressEvent(QMouseEvent* event)
+{
+    hideOverwriteCursor();
+    QPlainTextEdit::mousePressEvent(event);
+    showOverwriteCursor();
+}
+
+void KxOrvCommandWidget::showOverwriteCursor()
+{
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() || cursor.atBlockEnd() || !KxOrvMainWindow::fromObject(this)->isOverwriteMode())
+        return;
+    cursor.movePosition(QTextCursor::NextCharacter);
+    cursor.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    m_overwriteCursor = cursor;
+}
+
+void KxOrvCommandWidget::hideOverwriteCursor()
+{
+    const QTextCursor shown = std::exchange(m_overwriteCursor, {});
+    QTextCursor cursor = textCursor();
+    if (cursor == shown && cursor.anchor() == shown.anchor()) {
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    }
+}
+
+void KxOrvCommandWidget::focusInEvent(QFocusEvent* event)
+{
+    takeAttention(this, selCommand);
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void KxOrvCommandWidget::inputMethodEvent(QInputMethodEvent* event)
+{
+    QPlainTextEdit::inputMethodEvent(event);
+    m_completer->event(event);
+}
+
+void KxOrvCommandWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (QMenu* menu = contextMenuOf(this, popupCommand))
+        menu->exec(event->globalPos());
+}
+
+void KxOrvCommandWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    event->setDropAction(Qt::IgnoreAction);
+}
