@@ -128,8 +128,8 @@ QString KxOrvStackWidget::frameText(const ScriptStackFrame& frame)
                                         : orvTr("[<Unresolved Code>]", "TxORV_STACKITEM_UNRESOLVED");
     }
     const ComPtr<IKJSProject> project = frame.module->project();
-    const QString function = frame.functionName.empty() ? QObject::tr("<Anonymous Function>")
-                                                        : fromWide(frame.functionName);
+    const QString function =
+        frame.functionName.empty() ? QObject::tr("<Anonymous Function>") : fromWide(frame.functionName);
     return orvTr("%1(%2).%3.%4 Line %5", "TxORV_STACKITEM_JSCODE")
         .arg(fromWide(project->projectName()), documentName(project->hostDocument()), fromWide(frame.module->name()),
              function, QString::number(frame.line + 1));

@@ -48,7 +48,8 @@ int KxOrvWatchTreeHandler::execute(KxOrvCmdBase* cmd)
     Tree* tree = treeOf(*m_mainWindow);
     if (isHiddenIn(tree, cmd->id()))
         return NotHandled;
-    return executePaneCommand(kRowCommands, tree, cmd) == Handled ? Handled : executePaneCommand(kListCommands, tree, cmd);
+    return executePaneCommand(kRowCommands, tree, cmd) == Handled ? Handled
+                                                                  : executePaneCommand(kListCommands, tree, cmd);
 }
 
 int KxOrvWatchTreeHandler::update(KxOrvCmdBase* cmd)
@@ -59,7 +60,8 @@ int KxOrvWatchTreeHandler::update(KxOrvCmdBase* cmd)
         cmd->setEnabled(false);
         return Handled;
     }
-    return updatePaneCommand(kRowCommands, tree, cmd) == Handled ? Handled : updatePaneCommand(kListCommands, tree, cmd);
+    return updatePaneCommand(kRowCommands, tree, cmd) == Handled ? Handled
+                                                                 : updatePaneCommand(kListCommands, tree, cmd);
 }
 
 KxOrvWatchTreeWidget* KxOrvWatchHandler::treeOf(const KxOrvMainWindow& mainWindow) const

@@ -88,7 +88,8 @@ void KxOrvWatchPopup::setupTree()
 int KxOrvWatchPopup::visibleRowCount() const
 {
     int count = 0;
-    for (QModelIndex row = m_model->index(0, 0); row.isValid() && count < kMaxVisibleRows; row = m_tree->indexBelow(row))
+    for (QModelIndex row = m_model->index(0, 0); row.isValid() && count < kMaxVisibleRows;
+         row = m_tree->indexBelow(row))
         ++count;
     return count;
 }

@@ -26,8 +26,8 @@ QString compactJson(const Json::Value& value)
 
 bool isNameOrMemberPath(const QString& expression)
 {
-    static const QRegularExpression path(QRegularExpression::anchoredPattern(
-        QStringLiteral(R"([\p{L}_$][\p{L}\p{N}_$]*+(?:\.[\p{L}_$][\p{L}\p{N}_$]*+|\[\d++\]|\["(?:[^"\\]++|\\.)*+"\])*+)")));
+    static const QRegularExpression path(QRegularExpression::anchoredPattern(QStringLiteral(
+        R"([\p{L}_$][\p{L}\p{N}_$]*+(?:\.[\p{L}_$][\p{L}\p{N}_$]*+|\[\d++\]|\["(?:[^"\\]++|\\.)*+"\])*+)")));
     return path.match(expression).hasMatch();
 }
 
@@ -107,7 +107,8 @@ QString watchPreviewText(const Json::Value& preview)
 
 QString watchErrorText(const Json::Value& exception)
 {
-    const bool notDefined = jsonMember(exception, "className") == "ReferenceError"
+    const bool notDefined =
+        jsonMember(exception, "className") == "ReferenceError"
         && watchValueText(jsonMember(exception, "description"), true).contains(QLatin1String("is not defined"));
     return QStringLiteral("<%1>").arg(notDefined
                                           ? orvTr("Expression is not defined", "TxORV_WATCH_NOTDEFINED_ERROR")

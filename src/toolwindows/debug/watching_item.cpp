@@ -74,7 +74,7 @@ bool KOrvWatchingItem::isValueEditable()
 {
     const QString typeText = type();
     return !typeText.isEmpty() && !typeText.contains(QLatin1String("object"))
-        && !typeText.contains(QLatin1String("undefined"));
+           && !typeText.contains(QLatin1String("undefined"));
 }
 
 void KOrvWatchingItem::updateIfDirty()

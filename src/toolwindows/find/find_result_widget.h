@@ -55,7 +55,8 @@ private:
     void showCurrentLine(Focus focus);
     void highlightLine(const QTextBlock& line);
     QTextBlock highlightedLine() const;
-    void gotoNeighbour(int step);
+    QTextBlock referenceLine() const;
+    void gotoLine(const QTextBlock& line);
     void setCursorQuietly(const QTextCursor& cursor);
 
     // Writes a listing in one edit block, so that its thousands of lines are laid out once.

@@ -18,7 +18,7 @@ namespace {
 bool isClipboardKey(const QKeyEvent* event)
 {
     return event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy)
-        || event->matches(QKeySequence::Paste);
+           || event->matches(QKeySequence::Paste);
 }
 
 bool typesText(const QKeyEvent* event)

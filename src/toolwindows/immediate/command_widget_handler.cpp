@@ -9,18 +9,12 @@ namespace {
 using Pane = KxOrvCommandWidget;
 
 constexpr PaneCommand<Pane> kCommands[] = {
-    {cmdUndo, &Pane::undo, &Pane::isUndoAvailable},
-    {btnUndo, &Pane::undo, &Pane::isUndoAvailable},
-    {cmdRedo, &Pane::redo, &Pane::isRedoAvailable},
-    {btnRedo, &Pane::redo, &Pane::isRedoAvailable},
-    {cmdCut, &Pane::cut, &Pane::hasSelection},
-    {btnCut, &Pane::cut, &Pane::hasSelection},
-    {cmdCopy, &Pane::copy, &Pane::hasSelection},
-    {btnCopy, &Pane::copy, &Pane::hasSelection},
-    {cmdPaste, &Pane::paste, &Pane::canPaste},
-    {btnPaste, &Pane::paste, &Pane::canPaste},
-    {cmdClearAll, &Pane::clear, &Pane::hasText},
-    {cmdSelectAll, &Pane::selectAll, &Pane::hasText},
+    {cmdUndo, &Pane::undo, &Pane::isUndoAvailable}, {btnUndo, &Pane::undo, &Pane::isUndoAvailable},
+    {cmdRedo, &Pane::redo, &Pane::isRedoAvailable}, {btnRedo, &Pane::redo, &Pane::isRedoAvailable},
+    {cmdCut, &Pane::cut, &Pane::hasSelection},      {btnCut, &Pane::cut, &Pane::hasSelection},
+    {cmdCopy, &Pane::copy, &Pane::hasSelection},    {btnCopy, &Pane::copy, &Pane::hasSelection},
+    {cmdPaste, &Pane::paste, &Pane::canPaste},      {btnPaste, &Pane::paste, &Pane::canPaste},
+    {cmdClearAll, &Pane::clear, &Pane::hasText},    {cmdSelectAll, &Pane::selectAll, &Pane::hasText},
 };
 
 } // namespace
