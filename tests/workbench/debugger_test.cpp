@@ -1,0 +1,319 @@
+#include "support/editor_fixture.h"
+#include "support/modal.h"
+#include "support/stops.h"
+#include "support/test_main.h"
+
+#include "host/document/default_callback.h"
+#include "host/document/text_block.h"
+#include "host/document/text_cursor.h"
+#include "toolwindows/immediate/command_widget.h"
+
+#include <QLineEdit>
+
+#include <json/value.h>
+
+#include <csignal>
+
+class DebuggerTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<EditorFixture> m_editor;
+    Project* m_project = nullptr;
+
+    Debugger& debugger() const { return m_editor->debugger(); }
+    void open(const QStringList& codes) { m_project = &m_editor->addProject(codes); }
+    bool run(const QString& name = "main") const { return debugger().runFunction(*m_project, name); }
+    CodeModule* module(int index) const { return m_project->codeModules().at(index); }
+
+    QString takeOutput() const
+    {
+        const QString text = m_editor->window()->commandWidget()->toPlainText().trimmed();
+        m_editor->window()->commandWidget()->clear();
+        return text;
+    }
+
+    /// What a line in the immediate window prints.
+    QString enter(const QString& line) const
+    {
+        takeOutput();
+        m_editor->window()->enterKeyTrrigerHandler(line);
+        return takeOutput();
+    }
+
+    void setBreakPoint(int index, int line, const QString& condition = {},
+                       BreakPointStatus status = BreakPointStatus::Enabled)
+    {
+        module(index)->document()->findBlockByNumber(line).setBreakPoint(status, true, condition);
+    }
+
+    QString stack() const
+    {
+        QStringList frames;
+        for (const ScriptStackFrame& frame : debugger().callStack())
+            frames.append(fromWide(frame.functionName) + ':' + QString::number(frame.line));
+        return frames.join(' ');
+    }
+
+    void resume() const { m_editor->trigger(cmdRunMacro); }
+
+    void later(const std::function<void()>& action) { QTimer::singleShot(300, m_editor->window(), action); }
+
+private slots:
+    void init() { m_editor = std::make_unique<EditorFixture>(); }
+    void cleanup() { m_editor.reset(); }
+
+    void statementsPrintTheirOutcome()
+    {
+        open({"function twice(x) { return 2 * x; }"});
+        const std::pair<const char*, const char*> cases[] = {
+            {"twice(21)", "42"},
+            {"let a = {s: 'x', n: [1, 2n, -0]}; a.self = a", R"({s: "x", n: [1, 2n, -0], self: [Circular]})"},
+            {"console.log('a', 1, null, new Map([[1, 2]]))", "a 1 null Map {1 => 2}"},
+            {"? a.missing", "undefined"},
+            {"0 / 0", "NaN"},
+            {"nothing", "ReferenceError: nothing is not defined"},
+            {"throw 5", "Uncaught 5"},
+            {"(", "SyntaxError: Unexpected end of input"},
+            {"eval('1 + 1')", "2"},
+            {"console.log(1); console.clear()", ""},
+            {"[typeof process, typeof require, alert.constructor('return typeof process')()] + ''",
+             R"("undefined,undefined,undefined")"},
+        };
+        for (const auto& [line, output] : cases)
+            QCOMPARE(enter(line), output);
+    }
+
+    void globalsLastUntilAnEditOrAReset()
+    {
+        open({"let count = 0;"});
+        Project* first = m_project;
+        QCOMPARE(enter("++count"), "1");
+        open({""});
+        QCOMPARE(enter("typeof count"), "\"undefined\"");
+        first->activate();
+        QCOMPARE(enter("++count"), "2");
+        first->codeModules().first()->insertAtCaret(" ");
+        QCOMPARE(enter("++count"), "1");
+        debugger().reset();
+        QCOMPARE(enter("++count"), "1");
+    }
+
+    void stopsStepsAndAssignsAcrossModules()
+    {
+        open({"function main() {\n let sum = 0;\n for (let i = 0; i < 3; i++)\n  sum += square(i);\n "
+              "console.log(sum);\n}",
+              "function square(x) {\n let result = x * x;\n return result;\n}"});
+        setBreakPoint(0, 1, {}, BreakPointStatus::Disabled);
+        setBreakPoint(1, 1, "x === 2");
+        const StopScript stops(debugger(), {
+                                               [&] {
+                                                   QCOMPARE(stack(), "square:1 main:3");
+                                                   QCOMPARE(m_project->activeModule(), module(1));
+                                                   debugger().setCurrentFrame(1);
+                                                   QCOMPARE(m_project->activeModule(), module(0));
+                                                   QCOMPARE(module(0)->window()->cursor()->blockNumber(), 3);
+                                                   QCOMPARE(enter("sum"), "1");
+                                                   m_editor->trigger(cmdStepOver);
+                                               },
+                                               [&] {
+                                                   QCOMPARE(stack(), "square:2 main:3");
+                                                   QCOMPARE(enter("result = 100"), "100");
+                                                   setBreakPoint(0, 4);
+                                                   m_editor->trigger(cmdStepOut);
+                                               },
+                                               [&] {
+                                                   QCOMPARE(debugger().callStack().size(), 1u);
+                                                   resume();
+                                               },
+                                               [&] {
+                                                   QCOMPARE(stack(), "main:4");
+                                                   m_editor->trigger(cmdStepInto);
+                                               },
+                                               [&] {
+                                                   QCOMPARE(stack(), "main:5");
+                                                   m_editor->trigger(cmdStepOver);
+                                               },
+                                           });
+        QVERIFY(run());
+        QVERIFY(stops.isDone());
+        QCOMPARE(takeOutput(), "101");
+        QCOMPARE(debugger().state(), DebugState::None);
+    }
+
+    void stepIntoStartsTheFunctionAtTheCaret()
+    {
+        open({"let a = 1;\nfunction main() {\n a++;\n}"});
+        module(0)->gotoLine(4);
+        const StopScript stops(debugger(), {[&] {
+                                   QCOMPARE(stack(), "main:2");
+                                   resume();
+                               }});
+        QVERIFY(m_editor->trigger(cmdStepInto));
+        QVERIFY(stops.isDone());
+        QCOMPARE(enter("a"), "2");
+    }
+
+    void endlessWorkCanBeBrokenIntoAndReset_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("loop") << "while (true) {}";
+        QTest::newRow("flood") << "for (let i = 0;; i++) console.log(i);";
+        QTest::newRow("eval") << "eval('for (;;);');";
+        QTest::newRow("promises") << "(async () => { for (;;) await 0; })();";
+    }
+
+    void endlessWorkCanBeBrokenIntoAndReset()
+    {
+        QFETCH(QString, body);
+        open({"function main() { " + body + " }"});
+        later([&] { m_editor->trigger(cmdBreak); });
+        const StopScript stops(debugger(), {[&] { m_editor->trigger(cmdReset); }});
+        QVERIFY(!run());
+        QVERIFY(stops.isDone());
+        QCOMPARE(enter("1 + 1"), "2");
+    }
+
+    void anEndlessWatchIsGivenUp()
+    {
+        struct Callback : KDefaultCallback
+        {
+            using KDefaultCallback::KDefaultCallback;
+            void _OnResponse(const Json::Value& value) override { text = value["description"].asCString(); }
+            void _OnError(const QString&, const QString& message) override { text = message; }
+            QString text;
+        } reply(&m_editor->ide());
+
+        open({"function main() { debugger; }"});
+        const StopScript stops(debugger(), {[&] {
+                                   debugger().evaluate(u"while (true);", EvaluateMode::Preview, &reply, 0);
+                                   QCOMPARE(reply.text, "<The evaluation took too long>");
+                                   debugger().evaluate(u"6 * 7", EvaluateMode::Preview, &reply, 0);
+                                   QCOMPARE(reply.text, "42");
+                                   resume();
+                               }});
+        QVERIFY(run());
+    }
+
+    void failuresAreShownAtTheirPlace_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("syntax") << "function f() {\n\tlet let;\n}"
+                                << "Line 2 Column 5:\nSyntaxError"
+                                << "let";
+        QTest::newRow("reference") << "function f() {\n\treturn missing;\n}"
+                                   << "missing is not defined"
+                                   << "return";
+        QTest::newRow("thrown text") << "function f() {\n\tthrow 'up';\n}"
+                                     << "Uncaught \"up\""
+                                     << "throw";
+        QTest::newRow("rejection") << "async function f() {\n\tawait 0;\n\tnull.x;\n}"
+                                   << "TypeError"
+                                   << "x";
+        QTest::newRow("recursion") << "function f() {\n\tf();\n}"
+                                   << "RangeError"
+                                   << "";
+        QTest::newRow("while loading") << "function f() {}\nboom;"
+                                       << "Project-Module2:Line 2 Column 0"
+                                       << "boom";
+    }
+
+    void failuresAreShownAtTheirPlace()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        QFETCH(QString, selected);
+        open({"function main() { f(); }", code});
+        const ModalResponder box;
+        run();
+        QCOMPARE(box.count(), 1);
+        QVERIFY2(box.lastText().contains(message), qPrintable(box.lastText()));
+        QCOMPARE(m_project->activeModule(), module(1));
+        if (!selected.isEmpty())
+            QCOMPARE(module(1)->window()->cursor()->selectedText(), selected);
+    }
+
+    void compilerOptionsAddTheirChecks()
+    {
+        open({"var a;", "var a;\nalert(1);"});
+        const ModalResponder box;
+        QCOMPARE(m_project->compile(), S_OK);
+        m_editor->ide().compilerOptions()->setDisallowIdRedeclaration(true);
+        QCOMPARE(m_project->compile(), E_FAIL);
+        QVERIFY(box.lastText().contains("Identifier 'a' has already been declared"));
+        m_editor->ide().compilerOptions()->setDisallowInvalidExpressionInGlobal(true);
+        QCOMPARE(m_project->compile(), E_FAIL);
+        QVERIFY(box.lastText().contains("disallowed outside the function"));
+        QCOMPARE(box.count(), 2);
+    }
+
+    void boxesAnswerTheMacro()
+    {
+        open({""});
+        {
+            const ModalResponder cancel(QDialogButtonBox::Cancel);
+            QCOMPARE(enter("[confirm('<b>%1'), prompt('Name?')]"), "[false, null]");
+            QVERIFY(cancel.texts().first().contains("<b>%1"));
+        }
+        const ModalResponder type([](QWidget* box) {
+            QTest::keyClicks(box->findChild<QLineEdit*>(), "Ada");
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QCOMPARE(enter("prompt('Name?')"), "\"Ada\"");
+    }
+
+    void aLockedProjectRunsButShowsNothing()
+    {
+        ProjectData data{"Secret", {}, true, "00", {{"Module1", ModuleKind::Code, "function main() { debugger; x; }"}}};
+        m_project = &m_editor->ide().addDocument(data)->project();
+        const StopScript noStops(debugger(), {});
+        const ModalResponder box;
+        QVERIFY(!run());
+        QCOMPARE(box.lastText(), "ReferenceError: x is not defined");
+        QCOMPARE(enter("main + ''"), "The project is locked.");
+        QVERIFY(!m_editor->edit());
+    }
+
+    void closingTheDocumentEndsItsStop()
+    {
+        open({"function main() { debugger; }"});
+        const StopScript stops(debugger(),
+                               {[&] { m_editor->ide().closeDocument(m_editor->ide().documents().first()); }});
+        QVERIFY(!run());
+        QCOMPARE(debugger().state(), DebugState::None);
+    }
+
+    void aDeadEngineIsReportedAndReplaced()
+    {
+        open({"function main() { debugger; }"});
+        const ModalResponder box;
+        const StopScript stops(debugger(), {[&] { kill(pid_t(debugger().engineProcessId()), SIGKILL); }});
+        QVERIFY(!run());
+        QVERIFY(box.lastText().contains("unrecoverable problem"));
+        QCOMPARE(enter("1"), "1");
+    }
+
+    void runningOutOfMemoryEndsTheMacro()
+    {
+        open({"function main() { const all = []; for (;;) all.push(new Array(1e6).fill(0)); }"});
+        const ModalResponder box;
+        QVERIFY(!run());
+        QVERIFY2(box.lastText().contains("out of memory"), qPrintable(box.lastText()));
+    }
+
+    void withoutNodeThereIsAMessage()
+    {
+        open({"function main() {}"});
+        const QByteArray path = qgetenv("PATH");
+        const auto restore = qScopeGuard([&] { qputenv("PATH", path); });
+        qputenv("PATH", "/nowhere");
+        const ModalResponder box;
+        QVERIFY(!run());
+        QVERIFY(box.lastText().contains("Node.js"));
+    }
+};
+
+ORV_TEST(DebuggerTest)
+#include "debugger_test.moc"

@@ -1,0 +1,169 @@
+#include "support/editor_fixture.h"
+#include "support/modal.h"
+#include "support/test_main.h"
+
+#include "host/document/text_cursor.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray documentWith(const QByteArray& modules, int version = 1)
+{
+    return R"({"format":"zdoc","version":)" + QByteArray::number(version) + R"(,"project":{"name":"P","modules":[)"
+           + modules + "]}}";
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class DocumentTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(m_folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return file.fileName();
+    }
+
+private slots:
+    void savingKeepsEveryCharacterButNoPassword()
+    {
+        const QString code =
+            QString::fromUtf16(u"\uFEFFa\r\n\tb\u2028\U0001F600\\\"\n\n") + QChar(0) + QChar(0xD800) + "x";
+        const QString path = m_folder.filePath("kept.zdoc");
+        EditorFixture editor;
+        Project& project = editor.addProject({code});
+        const QString form = editor.addForm()->text();
+        *project.protection() = {"Project", "About", "secret", "0123", ProjectProtection::kUnlocked, true};
+
+        QString error;
+        QVERIFY(editor.ide().documents().first()->saveAs(path, &error));
+        QVERIFY(!project.isModified());
+        QVERIFY(!contentsOf(path).contains("secret"));
+
+        editor.restart();
+        Project& loaded = editor.workbench().actions().open(path)->project();
+        QCOMPARE(loaded.codeModules().first()->text(), code);
+        QCOMPARE(loaded.formModules().first()->text(), form);
+        QCOMPARE(loaded.protection()->description, "About");
+        QVERIFY(loaded.protection()->isLocked());
+        QVERIFY(!editor.edit());
+    }
+
+    void badFilesAreRefusedWhole_data()
+    {
+        const QByteArray module = R"({"name":"A","kind":"code","lines":["x"]})";
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("empty") << QByteArray() << "damaged";
+        QTest::newRow("truncated") << documentWith(module).chopped(9) << "damaged";
+        QTest::newRow("deep") << QByteArray(100000, '[') << "damaged";
+        QTest::newRow("other JSON") << QByteArray("[1]") << "not a workbench document";
+        QTest::newRow("not UTF-8") << documentWith(module).replace("x", "\xE9") << "not UTF-8";
+        QTest::newRow("newer") << documentWith(module, 2) << "newer version";
+        QTest::newRow("duplicate") << documentWith(module + ',' + QByteArray(module).replace('A', 'a'))
+                                   << "Two modules";
+        QTest::newRow("path as name") << documentWith(QByteArray(module).replace("A", "../A")) << "not a legal";
+        QTest::newRow("bad lines") << documentWith(QByteArray(module).replace("\"x\"", "1")) << "\"A\" is damaged";
+        QTest::newRow("bad form") << documentWith(QByteArray(module).replace("code", "form")) << "\"A\" is damaged";
+    }
+
+    void badFilesAreRefusedWhole()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString path = write("bad.zdoc", bytes);
+        EditorFixture editor;
+        const ModalResponder box;
+
+        QVERIFY(!editor.workbench().actions().open(path));
+        QVERIFY2(box.lastText().contains(path) && box.lastText().contains(reason), qPrintable(box.lastText()));
+        QVERIFY(editor.ide().documents().isEmpty());
+        QCOMPARE(contentsOf(path), bytes);
+    }
+
+    void aFailedSaveKeepsTheWorkAndTheDocumentOpen()
+    {
+        QDir(m_folder.path()).mkdir("gone");
+        EditorFixture editor;
+        Document* document = editor.workbench().actions().open(write("gone/a.zdoc", documentWith({})));
+        editor.addModule("work");
+        QDir(m_folder.filePath("gone")).removeRecursively();
+
+        const ModalResponder boxes(QDialogButtonBox::Yes);
+        QVERIFY(!editor.workbench().actions().close(*document));
+        QVERIFY(boxes.texts().first().contains("Save the changes"));
+        QVERIFY(boxes.lastText().contains("could not be saved"));
+        QVERIFY(document->project().isModified());
+        QCOMPARE(editor.ide().documents().size(), 1);
+    }
+
+    void undoingEveryEditLeavesNothingToSave()
+    {
+        EditorFixture editor;
+        Project& project = editor.addProject({"a"});
+        project.codeModules().first()->insertAtCaret("b");
+        QVERIFY(project.isModified());
+        QVERIFY(editor.trigger(cmdUndo));
+        QVERIFY(!project.isModified());
+    }
+
+    void moduleFiles()
+    {
+        EditorFixture editor;
+        Project& project = editor.addProject({""});
+        QString name;
+        QCOMPARE(project.importModule(write("Tools.js", "\xEF\xBB\xBFone\r\n\xC3\xA4"), &name), FileResult::Ok);
+        QCOMPARE(project.codeModules().last()->text(), QString::fromUtf16(u"one\n\u00E4"));
+        QCOMPARE(project.importModule(write("TOOLS.js", ""), &name), FileResult::NameInUse);
+        QCOMPARE(project.importModule(write("Latin.js", "\xE4"), &name), FileResult::BadContent);
+        QCOMPARE(project.importModule(write("Form.uf", "<UserForm"), &name), FileResult::BadContent);
+        QCOMPARE(project.importModule(m_folder.filePath("None.js"), &name), FileResult::NotFound);
+        const ModalResponder box;
+        QCOMPARE(project.importModule(write("two words.js", ""), &name), FileResult::IllegalName);
+        QCOMPARE(box.lastText(), "Not a legal object name");
+        QCOMPARE(project.modules()->count(), 2);
+
+        const QString exported = m_folder.filePath("Out.js");
+        QCOMPARE(project.exportModule(exported, project.codeModules().last()), FileResult::Ok);
+        QCOMPARE(contentsOf(exported), "one\n\xC3\xA4");
+        QCOMPARE(project.exportModule(m_folder.filePath("no/Out.js"), project.activeModule()), FileResult::OpenFailed);
+    }
+
+    void aScriptOpensAsANewDocumentUnderALegalName()
+    {
+        EditorFixture editor;
+        Document* document = editor.workbench().actions().open(write("2 my-tools.js", "let a;"));
+        QCOMPARE(document->project().codeModules().first()->moduleName(), "_2_my_tools");
+        QVERIFY(document->path().isEmpty());
+        QVERIFY(editor.edit());
+    }
+
+    void creatingAFunctionTwiceShowsTheFirst()
+    {
+        EditorFixture editor;
+        Project& project = editor.addProject();
+        QCOMPARE(project.createFunction(u"class", 0), E_FAIL);
+        QCOMPARE(project.createFunction(u"Go", 0), S_OK);
+        CodeModule* module = project.codeModules().first();
+        module->gotoLine(999);
+        QCOMPARE(module->window()->cursor()->blockNumber(), 4);
+        QCOMPARE(project.createFunction(u"Go", 0), S_OK);
+        QCOMPARE(module->text(), "function Go()\n{\n\t\n}\n");
+        QCOMPARE(module->window()->cursor()->blockNumber(), 2);
+    }
+};
+
+ORV_TEST(DocumentTest)
+#include "document_test.moc"

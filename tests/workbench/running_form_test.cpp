@@ -1,0 +1,144 @@
+#include "support/editor_fixture.h"
+#include "support/modal.h"
+#include "support/stops.h"
+#include "support/test_main.h"
+
+#include "forms/running_form.h"
+#include "host/controls/control_data.h"
+#include "host/document/text_block.h"
+#include "host/runtime/dirs.h"
+#include "toolwindows/immediate/command_widget.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+RunningForm* shownForm()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* form = qobject_cast<RunningForm*>(window); form && form->isVisible())
+            return form;
+    }
+    return nullptr;
+}
+
+/// Plays the user once a form is showing; closes the form if the action fails.
+class FormUser : public QTimer
+{
+public:
+    explicit FormUser(const std::function<void(RunningForm*)>& action)
+    {
+        connect(this, &QTimer::timeout, this, [this, action] {
+            if (RunningForm* form = shownForm()) {
+                stop();
+                action(form);
+                if (QTest::currentTestFailed())
+                    form->close();
+            }
+        });
+        start(10);
+    }
+};
+
+void click(RunningForm* form, const QString& control)
+{
+    auto* widget = form->findChild<QWidget*>(control);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+}
+
+} // namespace
+
+class RunningFormTest : public QObject
+{
+    Q_OBJECT
+
+    static Project& openExample(EditorFixture& editor)
+    {
+        return editor.workbench().actions().open(lumrt::dirs::resources("examples/Example.zdoc"))->project();
+    }
+
+private slots:
+    void theExampleConvertsAndItsDesignStaysAsItWas()
+    {
+        EditorFixture editor;
+        Project& project = openExample(editor);
+        FormModule* module = project.formModules().first();
+        const QString design = module->text();
+
+        const FormUser user([&](RunningForm* form) {
+            QCOMPARE(form->findChild<QLabel*>("Result")->geometry(), QRect(144, 84, 160, 28));
+            QTest::keyClicks(form->findChild<QLineEdit*>("Celsius"), "37");
+            QTRY_COMPARE(form->controlProperty("Result", "Caption").toString(), "98.6 °F");
+            click(form, "Round");
+            QTRY_COMPARE(form->controlProperty("Result", "Caption").toString(), "99 °F");
+            click(form, "CloseButton");
+        });
+        module->window()->setVisible(true);
+        QVERIFY(editor.trigger(cmdRunMacro));
+        QVERIFY(!user.isActive());
+        QCOMPARE(module->text(), design);
+        QVERIFY(!project.isModified());
+    }
+
+    void anEventProcedureStopsInsideTheMacroThatShowsTheForm()
+    {
+        EditorFixture editor;
+        Project& project = openExample(editor);
+        project.codeModules().last()->document()->findBlockByNumber(19).setBreakPoint(BreakPointStatus::Enabled, false,
+                                                                                      {});
+
+        const FormUser user([&](RunningForm* form) {
+            QCOMPARE(form->controlProperty("Result", "Caption").toString(), "68.0 °F");
+            click(form, "CloseButton");
+        });
+        const StopScript stops(editor.debugger(), {[&] {
+                                   const std::vector<ScriptStackFrame> frames = editor.debugger().callStack();
+                                   QCOMPARE(fromWide(frames.front().functionName), "Converter_CloseButton_Click");
+                                   QCOMPARE(fromWide(frames.back().functionName), "ShowConverter");
+                                   editor.window()->enterKeyTrrigerHandler("Converter.Celsius.Text");
+                                   QCOMPARE(editor.window()->commandWidget()->toPlainText().trimmed(), "\"20\"");
+                                   editor.trigger(cmdReset);
+                               }});
+        QVERIFY(!editor.debugger().runFunction(project, "ShowConverter"));
+        QVERIFY(stops.isDone());
+        QVERIFY(!shownForm());
+    }
+
+    void scriptsReadAndWriteEveryKindOfControl()
+    {
+        EditorFixture editor;
+        Project& project = editor.addProject({"function F_Loop_Change() { F.Loop.Text += 'x'; }"});
+        project.addModule({"F", ModuleKind::Form, R"(<UserForm Name="F">
+            <TextEdit Name="Loop"/><RefEdit Name="Ref"/><ComboBox Name="Combo"/><CommandButton Name="Button"/>
+            <ListBox Name="Rows" Value="b"><Item Text="a"/><Item Text="b"/></ListBox>
+            <Frame Name="Group"><OptionButton Name="One" Value="true"/><OptionButton Name="Two"/></Frame>
+            <MultiPage Name="Pages" Value="1"><Page Name="P1"/><Page Name="P2"><ToggleButton Name="Toggle"/></Page></MultiPage>
+            <VLayout Name="Column"><ScrollBar Name="Bar" Max="500" Value="300"/><VSpacer Name="Gap"/></VLayout>
+            <SpinButton Name="Spin"/></UserForm>)"},
+                          false);
+
+        const std::pair<const char*, const char*> cases[] = {
+            {"[F.Rows.Value, F.Rows.List, F.Pages.Value, F.Bar.Value, F.Toggle.Visible]",
+             R"(["b", ["a", "b"], 1, 300, true])"},
+            {"F.Two.Value = true; F.One.Value", "false"},
+            {"F.Spin.Value = 1000; F.Spin.Value", "100"},
+            {"F.Combo.List = ['x', 2]; F.Combo.Text = 'y'; [F.Combo.List, F.Combo.Value]", R"([["x", "2"], "y"])"},
+            {"F.Button.Caption = 'A && B'; F.Button.Caption", R"("A && B")"},
+            {"F.Ref.Text = 5; F.Ref.Value", R"("5")"},
+            {"F.Bar.Value = 'many'", "Error: Bar.Value cannot take this value"},
+        };
+        for (const auto& [line, output] : cases) {
+            editor.window()->commandWidget()->clear();
+            editor.window()->enterKeyTrrigerHandler(line);
+            QCOMPARE(editor.window()->commandWidget()->toPlainText().trimmed(), output);
+        }
+
+        const ModalResponder box;
+        editor.window()->enterKeyTrrigerHandler("F.Loop.Text = 'x'");
+        QVERIFY(box.lastText().contains("keep changing Loop.Text"));
+    }
+};
+
+ORV_TEST(RunningFormTest)
+#include "running_form_test.moc"
