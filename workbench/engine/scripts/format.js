@@ -1,6 +1,5 @@
 // Evaluates to a function that writes a value on one line. It runs in a macro's context and calls no getter.
 (function format(value, outer = []) {
-    'use strict';
     const maxItems = 100;
     const maxDepth = 3;
 
