@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/code_model.h"
+#include "language/symbol.h"
 
 #include <QString>
 #include <QVector>
@@ -13,20 +14,11 @@ namespace js {
 
 class ModuleAnalysis;
 
-/// A name that no code declares, with its members to any depth: a form, its controls, theirs.
-struct Symbol
-{
-    QString name;
-    int type = CompletionObject;
-    std::vector<Symbol> members = {};
-    /// Of a function, without the parentheses.
-    QString parameters = {};
-};
-
 class CodeModel final : public IScriptCodeModel
 {
 public:
-    /// Both are asked at each request. A module is found through its analysis's document.
+    /// Both are asked at each request; extra globals are names that no code declares, such as forms. A module is found
+    /// through its analysis's document.
     using ModuleLister = std::function<QVector<const ModuleAnalysis*>()>;
     using GlobalLister = std::function<std::vector<Symbol>()>;
 
@@ -40,6 +32,10 @@ public:
     void expressionAt(QString* out, IKJSModuleCode* module, int position) override;
 
 private:
+    const ModuleAnalysis* analysisOf(const IKJSModuleCode* module) const;
+    std::vector<Symbol> extraGlobals() const;
+    bool complete(const ModuleAnalysis& home, int* position, QString* prefix, QHash<QString, int>* items) const;
+
     ModuleLister m_modules;
     GlobalLister m_extraGlobals;
 };
