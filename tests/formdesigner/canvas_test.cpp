@@ -1,0 +1,247 @@
+#include "designer_fixture.h"
+#include "formdesigner/page_dialogs.h"
+#include "framework/commands/command.h"
+#include "host/controls/in_place_editors.h"
+#include "host/shell/tool_button.h"
+#include "model/project.h"
+#include "support/modal.h"
+#include "support/test_main.h"
+
+#include <QListWidget>
+
+class CanvasTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aToolCreatesOneControlByClickOrBand()
+    {
+        DesignerFixture f;
+        f.chooseTool("itemCommandButton");
+        f.click({20, 30});
+        QCOMPARE(f.root->child(0)->geometryDP(), QRect(20, 30, 120, 40));
+        QCOMPARE(f.window()->toolBox()->currentTool()->objectName(), "itemArrow");
+
+        f.chooseTool("itemFrame");
+        f.sweep({400, 300}, {200, 100});
+        f.chooseTool("itemLabel");
+        f.sweep({220, 130}, {220, 130});
+        const KJsControlData* frame = f.root->child(1);
+        QCOMPARE(frame->geometryDP(), QRect(200, 100, 201, 201));
+        QCOMPARE(frame->child(0)->geometryDP(), QRect(20, 30, 120, 40));
+
+        const QString xml = f.module->form().toXml();
+        for (const int id : {cmdUndo, cmdUndo, cmdRedo, cmdRedo})
+            QVERIFY(f.trigger(id));
+        QCOMPARE(f.module->form().toXml(), xml);
+    }
+
+    void dropsThatCreateNothing()
+    {
+        DesignerFixture f;
+        for (const int type : {int(ctArrow), int(ctNone), 99})
+            QVERIFY(!f.drop(type, {50, 50}));
+        QVERIFY(!f.canvas->canUndo());
+        QVERIFY(f.drop(ctMultiPage, {50, 50}));
+        QVERIFY(!f.drop(ctLabel, {60, 60}));
+        QCOMPARE(f.drop(ctLabel, {60, 100})->parent()->name(), "Page1");
+    }
+
+    void aStretchReleasedOutsideTheFormIsIssuedOnce()
+    {
+        DesignerFixture f;
+        const KJsControlData* button = f.drop(ctCommandButton, {300, 100});
+        f.sweep({420, 120}, {520, 120});
+        QCOMPARE(button->widthDP(), 220);
+        QVERIFY(f.trigger(cmdUndo));
+        QCOMPARE(button->widthDP(), 120);
+    }
+
+    void selectsByBandAndWithCtrl()
+    {
+        DesignerFixture f;
+        KJsControlData* a = f.drop(ctLabel, {20, 20});
+        KJsControlData* b = f.drop(ctLabel, {20, 80});
+        KJsControlData* c = f.drop(ctLabel, {20, 140});
+        f.sweep({200, 10}, {100, 90});
+        QCOMPARE(f.selection->currentSelected(), QVector({a, b}));
+        f.click({50, 160}, Qt::ControlModifier);
+        f.click({50, 40}, Qt::ControlModifier);
+        QCOMPARE(f.selection->currentSelected(), QVector({b, c}));
+    }
+
+    void everyCtrlDragDuplicatesOnce()
+    {
+        DesignerFixture f;
+        f.drop(ctLabel, {20, 20});
+        for (int count = 2; count <= 3; ++count) {
+            QTest::mousePress(f.canvas, Qt::LeftButton, Qt::ControlModifier, f.onCanvas({50, 40}));
+            for (const int x : {60, 70}) {
+                QMouseEvent move(QEvent::MouseMove, f.onCanvas({x, 40}), {}, Qt::LeftButton, Qt::ControlModifier);
+                QApplication::sendEvent(f.canvas, &move);
+            }
+            QCOMPARE(f.root->childCount(), count);
+            QVERIFY(!f.selection->activeControl()->isHidden());
+        }
+        QTest::mouseRelease(f.canvas, Qt::LeftButton);
+    }
+
+    void tabStepsThroughTheControls()
+    {
+        DesignerFixture f;
+        f.drop(ctFrame, {200, 20});
+        f.drop(ctTextEdit, {20, 20});
+        f.drop(ctLabel, {210, 60});
+        for (const char* name : {"TextEdit1", "Frame1", "Label1", "TextEdit1"}) {
+            QTest::keyClick(f.window()->windowHandle(), Qt::Key_Tab);
+            QCOMPARE(f.selection->activeControl()->name(), name);
+            QVERIFY(f.canvas->hasFocus());
+        }
+    }
+
+    void directChangesMarkTheFormModified()
+    {
+        DesignerFixture f;
+        f.drop(ctLabel, {200, 20});
+        const KJsControlData* label = f.drop(ctLabel, {20, 20});
+        Project& project = *static_cast<Project*>(f.module->project());
+        const std::function<void()> changes[] = {
+            [&] { QTest::keyClick(f.canvas, Qt::Key_Right); },
+            [&] { f.trigger(cmdSendToBack); },
+            [&] {
+                QCOMPARE(label->geometryDP().x(), 30);
+                f.click({400, 300});
+                QVERIFY(!project.isModified());
+                f.trigger(cmdVLayout);
+            },
+        };
+        for (const auto& change : changes) {
+            project.setModified(false);
+            change();
+            QVERIFY(project.isModified());
+        }
+    }
+
+    void editsTextInPlaceAsOneStep()
+    {
+        DesignerFixture f;
+        const KJsControlData* button = f.drop(ctCommandButton, {20, 20});
+        auto* editor = f.canvas->findChild<QLineEdit*>();
+        for (const Qt::Key end : {Qt::Key_Escape, Qt::Key_Return}) {
+            QCOMPARE(button->caption(), "CommandButton1");
+            f.click({80, 40});
+            QVERIFY(editor->hasFocus());
+            editor->selectAll();
+            QTest::keyClicks(editor, "Go");
+            QTest::keyClick(editor, end);
+            QVERIFY(f.canvas->hasFocus());
+        }
+        QCOMPARE(button->caption(), "Go");
+        QVERIFY(f.trigger(cmdUndo));
+        QCOMPARE(button->caption(), "CommandButton1");
+        QVERIFY(f.trigger(cmdUndo));
+        QVERIFY(!f.canvas->canUndo());
+    }
+
+    void aDoubleClickOnASelectedControlShowsItsProcedure()
+    {
+        DesignerFixture f;
+        f.drop(ctTextEdit, {20, 20});
+        QTest::mouseDClick(f.window()->windowHandle(), Qt::LeftButton, {},
+                           f.canvas->mapTo(f.window(), f.onCanvas({80, 40})));
+        const QVector<IKJSFunction*> functions = itemsOf(f.module->project()->functions());
+        QCOMPARE(functions.size(), 1);
+        QCOMPARE(fromWide(functions.first()->name()), "UserForm1_TextEdit1_Change");
+    }
+
+    void pastesAtTheLastClickUnderNewNames()
+    {
+        DesignerFixture f;
+        f.drop(ctFrame, {10, 10});
+        f.drop(ctLabel, {20, 40});
+        f.click({80, 15});
+        QVERIFY(f.trigger(cmdCopy));
+        f.click({250, 100});
+        QVERIFY(!f.trigger(cmdCut));
+        QVERIFY(f.trigger(cmdPaste));
+        QCOMPARE(f.childNames(f.root), QStringList({"Frame1", "Frame2"}));
+        QCOMPARE(f.childNames(f.root->child(1)), QStringList{"Label2"});
+        QCOMPARE(f.root->child(1)->child(0)->formRectDP().topLeft(), QPoint(260, 130));
+    }
+
+    void ordersSeveralControlsTogether()
+    {
+        DesignerFixture f;
+        QVector<KJsControlData*> c;
+        for (int i = 0; i < 5; ++i)
+            c << f.drop(ctLabel, {10, 10 + 50 * i});
+        f.selection->setSelected({c[4], c[1], c[3]});
+        const QPair<int, QString> steps[] = {{cmdBringForward, "13245"},
+                                             {cmdSendToBack, "24513"},
+                                             {cmdSendBackward, "24513"},
+                                             {cmdBringToFront, "13245"}};
+        for (const auto& [command, order] : steps) {
+            QVERIFY(f.trigger(command));
+            QCOMPARE(f.childNames(f.root).join("").remove("Label"), order);
+        }
+    }
+
+    void enablesTheLayoutsThatApply()
+    {
+        DesignerFixture f;
+        KJsControlData* a = f.drop(ctLabel, {10, 10});
+        KJsControlData* b = f.drop(ctLabel, {10, 60});
+        KJsControlData* row = f.drop(ctHLayout, {200, 10});
+        KJsControlData* inRow = f.drop(ctLabel, {220, 30});
+        KJsControlData* pages = f.drop(ctMultiPage, {10, 120});
+        const QPair<QVector<KJsControlData*>, QString> cases[] = {
+            {{a}, "---"},        {{a, b}, "HV-"},   {{inRow}, "--D"}, {{row}, "--D"},
+            {{a, inRow}, "---"}, {{f.root}, "HV-"}, {{pages}, "HV-"}};
+        for (const auto& [selected, expected] : cases) {
+            f.selection->setSelected(selected);
+            const auto mark = [&f](int id, char letter) { return QChar(f.command(id)->isEnabled() ? letter : '-'); };
+            QCOMPARE(QString() + mark(cmdHLayout, 'H') + mark(cmdVLayout, 'V') + mark(cmdDeleteLayout, 'D'), expected);
+        }
+    }
+
+    void addsRenamesMovesAndDeletesPages()
+    {
+        DesignerFixture f;
+        KJsControlData* pages = f.drop(ctMultiPage, {10, 10});
+        QVERIFY(f.trigger(cmdAddPage));
+        ModalResponder user([](QWidget* dialog) {
+            if (auto* order = qobject_cast<KxPageMoveDialog*>(dialog)) {
+                order->findChild<QListWidget*>()->setCurrentRow(2);
+                for (int i = 0; i < 3; ++i)
+                    order->onBtnMoveUpClicked();
+            } else {
+                QTest::keyClicks(dialog->findChild<QLineEdit*>(), "Last");
+            }
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QVERIFY(f.trigger(cmdRenamePage));
+        QTRY_COMPARE(pages->child(2)->caption(), "Last");
+        QVERIFY(f.trigger(cmdMovePage));
+        QTRY_COMPARE(f.childNames(pages), QStringList({"Page3", "Page1", "Page2"}));
+
+        f.click(static_cast<KJsMultiPageData*>(pages)->tabRects()[1].center());
+        QVERIFY(f.trigger(cmdDelPage));
+        QCOMPARE(f.childNames(pages), QStringList({"Page3", "Page2"}));
+        QVERIFY(f.trigger(cmdDelPage) && f.trigger(cmdDelPage));
+        QVERIFY(!f.trigger(cmdDelPage) && !f.trigger(cmdHLayout));
+    }
+
+    void theFormMayGoWhileItsTextIsEdited()
+    {
+        DesignerFixture f;
+        f.drop(ctLabel, {20, 20});
+        f.click({80, 40});
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        const QPointer<QWidget> canvas = f.canvas;
+        f.module->remove();
+        QTRY_VERIFY(!canvas);
+    }
+};
+
+ORV_TEST(CanvasTest)
+#include "canvas_test.moc"

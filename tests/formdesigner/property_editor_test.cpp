@@ -1,0 +1,218 @@
+#include "designer_fixture.h"
+#include "formdesigner/properties/property_delegate.h"
+#include "formdesigner/properties/property_tree_widget.h"
+#include "support/modal.h"
+#include "support/test_main.h"
+
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QLineEdit>
+
+namespace {
+
+class PropertyFixture : public DesignerFixture
+{
+public:
+    KxOrvPropertyTreeWidget* tree = window()->findChild<KxOrvPropertyTreeWidget*>("alphaOrderTreeWidget");
+    QComboBox* selector = window()->findChild<QComboBox*>("cbSelected");
+
+    QString shown(KJSControlPropertyId id) const { return tree->rowOf(id)->text(valueColumn); }
+
+    QPoint cell(KJSControlPropertyId id, PropertyColumn column) const
+    {
+        tree->scrollToItem(tree->rowOf(id));
+        return {tree->columnViewportPosition(column) + 10, tree->visualItemRect(tree->rowOf(id)).center().y()};
+    }
+
+    // Answers the editor.
+    QWidget* open(KJSControlPropertyId id) const
+    {
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, cell(id, valueColumn));
+        return QApplication::focusWidget();
+    }
+
+    void type(KJSControlPropertyId id, const QString& text) const { QTest::keyClicks(open(id), text); }
+
+    void enter(KJSControlPropertyId id, const QString& text) const
+    {
+        type(id, text);
+        const QPointer<QWidget> editor = QApplication::focusWidget();
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!editor);
+    }
+};
+
+} // namespace
+
+class PropertyEditorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void appliesTypedValues()
+    {
+        PropertyFixture f;
+        const KJsControlData* edit = f.drop(ctTextEdit, {10, 10});
+        f.enter(propLeft, "12.7");
+        QCOMPARE(edit->x(), 12 * 12700);
+        f.enter(propPasswordChar, "Name");
+        QCOMPARE(f.shown(propPasswordChar), "N");
+        f.enter(propName, "secret");
+        QCOMPARE(f.selector->currentText(), "secret");
+
+        f.type(propCaption, "live");
+        QCOMPARE(edit->text(), "live");
+        QCOMPARE(f.shown(propValue), "live");
+
+        const KJsControlData* list = f.drop(ctListBox, {200, 10});
+        f.enter(propList, "a,,b");
+        f.enter(propValue, "b");
+        QCOMPARE(list->value().value<KORVControlRowValue>().row, 2);
+    }
+
+    void aRefusedValueGivesItsMessage()
+    {
+        PropertyFixture f;
+        f.drop(ctLabel, {10, 10});
+        const QString xml = f.module->form().toXml();
+        ModalResponder user;
+        int count = 0;
+        // 50000 is out of range in points, though not in EMU.
+        for (const char* text : {"abc", "-5", "50000", "1e30"}) {
+            f.enter(propWidth, text);
+            ++count;
+            QTRY_COMPARE(user.count(), count);
+            QVERIFY(user.lastText().contains("Width"));
+            QCOMPARE(f.shown(propWidth), "90");
+            f.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        }
+        QCOMPARE(f.module->form().toXml(), xml);
+    }
+
+    void lookingAtAValueChangesNothing()
+    {
+        PropertyFixture f;
+        KJsControlData* a = f.drop(ctLabel, {10, 10});
+        KJsControlData* b = f.drop(ctLabel, {10, 60});
+        f.selection->setSelected({a, b});
+        QVERIFY(!f.tree->rowOf(propName));
+        QCOMPARE(f.selector->count(), 0);
+
+        const QString xml = f.module->form().toXml();
+        for (const KJSControlPropertyId id : {propLeft, propTop, propCaption})
+            f.enter(id, {});
+        QCOMPARE(f.module->form().toXml(), xml);
+    }
+
+    void aPendingEditGoesToItsOwnControl()
+    {
+        PropertyFixture f;
+        const KJsControlData* other = f.drop(ctLabel, {10, 100});
+        const KJsControlData* edited = f.drop(ctLabel, {10, 10});
+        f.type(propWidth, "30");
+        f.click({50, 120});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(edited->widthDP(), 40);
+        QCOMPARE(other->widthDP(), 120);
+        QCOMPARE(f.selector->currentText(), other->name());
+    }
+
+    void goesOnFromRowToRowOfTheControlInTheSelector()
+    {
+        PropertyFixture f;
+        const KJsControlData* label = f.drop(ctLabel, {10, 10});
+        f.click({300, 300});
+        QCOMPARE(f.selector->currentText(), "UserForm1");
+        f.selector->setCurrentIndex(0);
+
+        f.type(propWidth, "30");
+        const QPointer<QWidget> next = f.open(propHeight);
+        QTRY_COMPARE(label->widthDP(), 40);
+        QVERIFY(next && next->hasFocus());
+        f.enter(propHeight, "60");
+        QCOMPARE(label->heightDP(), 80);
+    }
+
+    void choosesAndStepsEnumerations()
+    {
+        PropertyFixture f;
+        const KJsControlData* bar = f.drop(ctScrollBar, {10, 10});
+        QCOMPARE(f.shown(propOrientation), "-1 - fmOrientationAuto");
+        QTest::keyClick(f.open(propOrientation), Qt::Key_End);
+        QTRY_COMPARE(bar->property(propOrientation), QVariant(orientationHorizontal));
+
+        for (const KJSControlPropertyId id : {propOrientation, propEnabled})
+            QTest::mouseDClick(f.tree->viewport(), Qt::LeftButton, {}, f.cell(id, nameColumn));
+        QCOMPARE(bar->property(propOrientation), QVariant(orientationAuto));
+        QCOMPARE(f.shown(propEnabled), "False");
+    }
+
+    void dialogsWriteOnlyWhenAccepted()
+    {
+        PropertyFixture f;
+        const KJsControlData* label = f.drop(ctLabel, {10, 10});
+        for (const auto button : {QDialogButtonBox::Cancel, QDialogButtonBox::Ok}) {
+            QCOMPARE(f.shown(propBackColor), "FFF0F0F0");
+            QCOMPARE(label->font().pointSize(), 9);
+
+            f.open(propBackColor);
+            const QPointer<QColorDialog> colors = f.window()->findChild<QColorDialog*>();
+            colors->setCurrentColor(Qt::red);
+            ModalResponder::click(colors, button);
+            QTRY_VERIFY(!colors);
+
+            f.open(propFont);
+            const QPointer<QFontDialog> fonts = f.window()->findChild<QFontDialog*>();
+            fonts->setCurrentFont(QFont("DejaVu Sans", 14));
+            ModalResponder::click(fonts, button);
+            QTRY_VERIFY(!fonts);
+        }
+        QCOMPARE(f.shown(propBackColor), "FFFF0000");
+        QCOMPARE(label->font().pointSize(), 14);
+    }
+
+    void renamesTheModuleWithTheForm()
+    {
+        PropertyFixture f;
+        f.enter(propName, "Order");
+        QCOMPARE(fromWide(f.module->name()), "Order");
+        QCOMPARE(f.shown(propName), "Order");
+        QCOMPARE(f.selector->currentText(), "Order");
+    }
+
+    void anEnteredMultiPageShowsItsPage()
+    {
+        PropertyFixture f;
+        f.drop(ctMultiPage, {10, 10});
+        QCOMPARE(f.selector->currentText(), "MultiPage1");
+        f.click({30, 22});
+        QCOMPARE(f.selector->currentText(), "Page1");
+        QVERIFY(f.tree->rowOf(propCaption) && !f.tree->rowOf(propLeft));
+    }
+
+    void aCategoryStaysCollapsed()
+    {
+        PropertyFixture f;
+        auto* categories = f.window()->findChild<QTreeWidget*>("categoryOrderTreeWidget");
+        categories->topLevelItem(0)->setExpanded(false);
+        f.drop(ctLabel, {10, 10});
+        QVERIFY(!categories->topLevelItem(0)->isExpanded());
+        QVERIFY(categories->topLevelItem(1)->isExpanded());
+    }
+
+    void theFormMayGoUnderAPendingEdit()
+    {
+        PropertyFixture f;
+        f.drop(ctLabel, {10, 10});
+        f.type(propWidth, "30");
+        f.module->remove();
+        QTRY_COMPARE(f.tree->topLevelItemCount(), 0);
+        f.window()->findChild<QTabWidget*>("tabWidget")->setCurrentIndex(1);
+        QCOMPARE(f.selector->count(), 0);
+    }
+};
+
+ORV_TEST(PropertyEditorTest)
+#include "property_editor_test.moc"
