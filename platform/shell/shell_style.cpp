@@ -1,6 +1,8 @@
 #include "shell/shell_style.h"
 
+#include "host/shell/scaling.h"
 #include "host/shell/theme.h"
+#include "shell/icon_engine.h"
 
 #include <QPainter>
 #include <QStyleOption>
@@ -9,10 +11,16 @@ namespace lumshell {
 namespace {
 
 constexpr qreal cornerRadius = 3;
+constexpr int messageIconSize = 32;
 
 QColor commonColor(const char* name)
 {
     return KDrawHelpFunc::getColorFromTheme(nullptr, QStringLiteral("common"), QLatin1String(name));
+}
+
+QIcon shellIcon(const char* name)
+{
+    return QIcon(new IconEngine(QStringLiteral(":/lumshell/%1.svg").arg(QLatin1String(name))));
 }
 
 void drawFlatButton(const QStyleOption& option, QPainter& painter)
@@ -45,6 +53,29 @@ int ShellStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
         return false;
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+}
+
+int ShellStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
+{
+    if (metric == PM_MessageBoxIconSize)
+        return static_cast<int>(KZIDStyle::dpiScaled(messageIconSize));
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+QIcon ShellStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    switch (icon) {
+    case SP_MessageBoxCritical:
+        return shellIcon("critical");
+    case SP_MessageBoxInformation:
+        return shellIcon("information");
+    case SP_MessageBoxQuestion:
+        return shellIcon("question");
+    case SP_MessageBoxWarning:
+        return shellIcon("warning");
+    default:
+        return QProxyStyle::standardIcon(icon, option, widget);
     }
 }
 
