@@ -1,0 +1,62 @@
+// Opens one of the editor's dialogs and plays a user's steps in it.
+#pragma once
+
+#include "framework/dialog_base.h"
+#include "mainwindow/message_box.h"
+#include "support/editor_fixture.h"
+#include "support/modal.h"
+
+#include <QTest>
+
+class DialogDriver : public EditorFixture
+{
+public:
+    /// The button with which message boxes are answered; one that a box lacks closes it without an answer.
+    QDialogButtonBox::StandardButton boxAnswer = QDialogButtonBox::Ok;
+    /// What the message boxes of the last run() said.
+    QStringList boxTexts;
+
+    /// Closes the dialog if the steps leave it open, and answers whether they did.
+    bool run(DialogId id, const std::function<void()>& steps, void* argument = nullptr)
+    {
+        bool leftOpen = false;
+        const ModalResponder responder([&](QWidget* modal) {
+            if (qobject_cast<KxOrvMessageBox*>(modal))
+                return ModalResponder::click(modal, boxAnswer);
+            m_dialog = static_cast<QDialog*>(modal);
+            steps();
+            leftOpen = m_dialog->isVisible();
+            m_dialog->done(QDialog::Rejected);
+        });
+        KxOrvDialogBase::showDialog(id, window(), argument);
+        boxTexts = responder.texts().mid(1);
+        return leftOpen;
+    }
+
+    QDialog* dialog() const { return m_dialog; }
+
+    /// The dialog's first widget of that class, or the one with that "qtspyName".
+    template <typename Widget>
+    Widget* find(const char* spyName = nullptr) const
+    {
+        for (Widget* widget : m_dialog->findChildren<Widget*>()) {
+            if (!spyName || widget->property("qtspyName") == spyName)
+                return widget;
+        }
+        qFatal("The dialog has no such widget");
+    }
+
+    void ok() const { ModalResponder::click(m_dialog, QDialogButtonBox::Ok); }
+    void cancel() const { ModalResponder::click(m_dialog, QDialogButtonBox::Cancel); }
+
+private:
+    QPointer<QDialog> m_dialog;
+};
+
+/// Types the text over what the field holds.
+inline void retype(QWidget* field, const QString& text)
+{
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}

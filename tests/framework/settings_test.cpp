@@ -1,0 +1,263 @@
+#include "framework/commands/command.h"
+#include "framework/commands/command_manager.h"
+#include "framework/settings/code_editor_manager.h"
+#include "framework/settings/find_replace_manager.h"
+#include "framework/settings/font_manager.h"
+#include "framework/settings/minimap_manager.h"
+#include "framework/settings/setting.h"
+#include "framework/settings/shortcut_manager.h"
+#include "host/shell/skin.h"
+#include "support/editor_fixture.h"
+#include "support/test_main.h"
+
+#include <QDomDocument>
+
+namespace {
+
+QString userFile()
+{
+    return KxOrvSetting::cfgFilePath(KxOrvSetting::Write, false);
+}
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeUserFile(const QByteArray& contents)
+{
+    QFile file(userFile());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+KxOrvCmdMgr& managers(const EditorFixture& editor)
+{
+    return *editor.window()->cmdMgr();
+}
+
+KxOrvShortcut* shortcut(const EditorFixture& editor, int id)
+{
+    return managers(editor).shortcutMgr()->shortcutForCommand(managers(editor).getCmd(id));
+}
+
+KxOrvTextFormatEntry& format(const EditorFixture& editor, int type)
+{
+    return *managers(editor).fontMgr()->textEditorDisplay()->formatScheme()->entryAt(type);
+}
+
+/// The contrast ratio of the Web Content Accessibility Guidelines.
+double contrast(const QColor& first, const QColor& second)
+{
+    const auto luminance = [](const QColor& color) {
+        const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : qPow((c + 0.055) / 1.055, 2.4); };
+        return 0.05 + 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+    };
+    const double ratio = luminance(first) / luminance(second);
+    return qMax(ratio, 1 / ratio);
+}
+
+} // namespace
+
+class SettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shipsADistinctKeyForEveryCommandName()
+    {
+        EditorFixture editor;
+        const KxOrvShortcutMgr* shortcuts = managers(editor).shortcutMgr();
+        QCOMPARE(shortcuts->count(), 46);
+        for (int i = 0; i < shortcuts->count(); ++i)
+            QCOMPARE(shortcuts->findShortcut(shortcuts->shortcutAt(i)->key()), shortcuts->shortcutAt(i));
+        QCOMPARE(shortcuts->findShortcut(Qt::SHIFT | Qt::Key_Backtab), shortcut(editor, cmdOutdent));
+        QVERIFY(!shortcuts->shortcutAt(-1) && !shortcuts->shortcutAt(46));
+    }
+
+    void shipsReadableColorsForBothSkins()
+    {
+        EditorFixture editor;
+        for (bool dark : {false, true}) {
+            KAppSkin::current()->setDark(dark);
+            QCOMPARE(format(editor, FTNormal).background.effectiveColor().name(), dark ? "#191919" : "#ffffff");
+            for (int type = 0; type < formatTypeCount; ++type) {
+                const KxOrvTextFormatEntry& entry = format(editor, type);
+                QVERIFY2(contrast(entry.foreground.effectiveColor(), entry.background.effectiveColor()) >= 4.5,
+                         qPrintable(KxOrvTextFormatScheme::typeKey(type)));
+            }
+        }
+    }
+
+    void everySectionSurvivesARestart()
+    {
+        const QStringList words = {"größe", "a;%Separate%;b", "<x>"};
+        EditorFixture editor;
+        shortcut(editor, cmdSave)->setUserKey("Ctrl+Shift+E");
+        shortcut(editor, cmdFind)->setUserKey("NONE");
+        managers(editor).shortcutMgr()->setRaised(true);
+        managers(editor).fontMgr()->textEditorDisplay()->findItem("size")->setUserValue("17");
+        format(editor, FTKeyword).bold = true;
+        managers(editor).codeEditorMgr()->setAutoIndent(false);
+        managers(editor).minimapMgr()->setMode("Fit");
+        managers(editor).findReplaceMgr()->setOption(KxOrvFindReplaceMgr::RegExp, true);
+        managers(editor).findReplaceMgr()->setFindRangeType(KxOrvFindReplaceMgr::AllProjects);
+        for (const QString& word : {words[1], words[2], words[1], QString(), words[0]})
+            managers(editor).findReplaceMgr()->addWord(KxOrvFindReplaceMgr::FindWords, word);
+        editor.window()->setting()->setValue("mainwindow", "debug_state", "QUJD");
+
+        // The second start proves that what was only read is written back too.
+        editor.restart();
+        editor.restart();
+        QCOMPARE(shortcut(editor, cmdSave)->key(), QKeySequence("Ctrl+Shift+E"));
+        QVERIFY(shortcut(editor, cmdFind)->key().isEmpty());
+        QVERIFY(!managers(editor).shortcutMgr()->findShortcut({}));
+        QVERIFY(managers(editor).shortcutMgr()->isRaised() && contentsOf(userFile()).contains("\"ture\""));
+        QCOMPARE(managers(editor).fontMgr()->textEditorDisplay()->pointSize(), 17);
+        QVERIFY(format(editor, FTKeyword).bold);
+        QVERIFY(!managers(editor).codeEditorMgr()->autoIndent());
+        QCOMPARE(managers(editor).minimapMgr()->mode(), "Fit");
+        QCOMPARE(managers(editor).findReplaceMgr()->findFlags(), 4);
+        QCOMPARE(managers(editor).findReplaceMgr()->findRangeType(), KxOrvFindReplaceMgr::AllProjects);
+        QCOMPARE(managers(editor).findReplaceMgr()->wordList(KxOrvFindReplaceMgr::FindWords), words);
+        QCOMPARE(editor.window()->setting()->value("mainwindow", "debug_state"), "QUJD");
+    }
+
+    void eachSkinKeepsItsOwnColors()
+    {
+        EditorFixture editor;
+        format(editor, FTComment).foreground.userColor = Qt::red;
+        editor.window()->saveSettings();
+
+        KAppSkin::current()->setDark(true);
+        QVERIFY(!format(editor, FTComment).foreground.userColor.isValid());
+        format(editor, FTComment).foreground.userColor = Qt::cyan;
+        editor.restart();
+        QCOMPARE(format(editor, FTComment).foreground.effectiveColor(), Qt::cyan);
+
+        KAppSkin::current()->setDark(false);
+        QCOMPARE(format(editor, FTComment).foreground.effectiveColor(), Qt::red);
+    }
+
+    void aSkinChangeKeepsWhatIsNotSavedYet()
+    {
+        EditorFixture editor;
+        managers(editor).findReplaceMgr()->setOption(KxOrvFindReplaceMgr::WholeWord, true);
+        editor.window()->setting()->setValue("mainwindow", "debug_state", "QUJD");
+        KAppSkin::current()->setDark(true);
+        QVERIFY(managers(editor).findReplaceMgr()->option(KxOrvFindReplaceMgr::WholeWord));
+        QCOMPARE(editor.window()->setting()->value("mainwindow", "debug_state"), "QUJD");
+    }
+
+    void aRuinedFileLeavesTheDefaultsAndIsReplaced_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("truncated") << contentsOf(KxOrvSetting::cfgFilePath(KxOrvSetting::Read, true)).left(4000);
+        QTest::newRow("binary") << QByteArray("\xff\xfe\0\x01<<", 6);
+        QTest::newRow("foreign") << QByteArray("<html><body/></html>");
+    }
+
+    void aRuinedFileLeavesTheDefaultsAndIsReplaced()
+    {
+        QFETCH(QByteArray, contents);
+        writeUserFile(contents);
+        EditorFixture editor;
+        QCOMPARE(shortcut(editor, cmdRunMacro)->key(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(managers(editor).findReplaceMgr()->defaultFixedWidth(), 340);
+
+        managers(editor).minimapMgr()->setScale(3);
+        editor.restart();
+        QCOMPARE(managers(editor).minimapMgr()->scale(), 3);
+    }
+
+    void nonsensicalValuesAreSkipped()
+    {
+        writeUserFile("<other>"
+"<shortcuts>"
+"<shortcut cmd='Undo' default='no key' userdata='Ctrl+U'/> <shortcut cmd='Nothing' default='F4'/>"
+"<shortcut cmd='' default='F4'/> <shortcut cmd='Redo' default='Ctrl+Y' userdata='Ctrl+'/> <stray/>"
+"</shortcuts>"
+"<font><display name='Text Editor'>"
+"<attribute name='size' default='3' userdata='9000'/>"
+"<highlight type='7'><foreground default='nonsense' userdata='#12'/></highlight>"
+"</display></font>"
+"<findReplace><findRangeType userdata='elsewhere'/></findReplace>"
+"</other>");
+        const auto expectWarnings = [] {
+            for (const char* text : {"invalid shortcut key: no key", "menubar no command given.", "no outer command given.", "can't identity element stray"})
+                QTest::ignoreMessage(QtWarningMsg, text);
+        };
+        // The file is read when the settings are made, and again when the theme is applied.
+        expectWarnings();
+        expectWarnings();
+
+        EditorFixture editor;
+        QCOMPARE(shortcut(editor, cmdUndo)->key(), QKeySequence("Ctrl+Z"));
+        QCOMPARE(shortcut(editor, cmdRedo)->key(), QKeySequence("Ctrl+Y"));
+        QCOMPARE(managers(editor).fontMgr()->textEditorDisplay()->pointSize(), 24);
+        QVERIFY(format(editor, FTKeyword).foreground.effectiveColor().isValid());
+        QCOMPARE(managers(editor).findReplaceMgr()->findRangeType(), KxOrvFindReplaceMgr::CurrentModule);
+
+        editor.window()->saveSettings();
+        QVERIFY(!contentsOf(userFile()).contains("minimap"));
+    }
+
+    void savingReplacesTheFileAndNeverWritesIntoIt()
+    {
+        EditorFixture editor;
+        editor.window()->saveSettings();
+        const QByteArray before = contentsOf(userFile());
+        QFile oldFile(userFile());
+        QVERIFY(oldFile.open(QIODevice::ReadOnly));
+
+        managers(editor).minimapMgr()->setEnabled(true);
+        editor.window()->saveSettings();
+        QCOMPARE(oldFile.readAll(), before);
+        QVERIFY(contentsOf(userFile()) != before);
+    }
+
+    void fontDefaultsAreMadeUsable()
+    {
+        const std::pair<QString, QString> sizes[] = {{"5", "6"}, {"30", "24"}, {"abc", "6"}, {"12", "12"}};
+        for (const auto& [given, stored] : sizes) {
+            QDomDocument document;
+            document.setContent("<font><display name='D'><attribute name='name' default='No Such Font'/>"
+                                "<attribute name='size' default='" + given + "'/></display></font>");
+            KxOrvFontMgr fonts;
+            fonts.load(document.documentElement());
+            QCOMPARE(fonts.findItem("D")->findItem("size")->defaultValue(), stored);
+            QVERIFY(QFontDatabase().isFixedPitch(fonts.findItem("D")->family()));
+        }
+    }
+
+    void assigningFontsTakesOnlyTheUsersChoices()
+    {
+        KxOrvFontMgr target;
+        target.textEditorDisplay();
+        KxOrvFontMgr source(target);
+        source.textEditorDisplay()->findItem("size")->setUserValue("20");
+        source.addDefaultDisplay("Other");
+        source.setRaised(true);
+        QCOMPARE(target.textEditorDisplay()->pointSize(), 12);
+
+        target = source;
+        QCOMPARE(target.textEditorDisplay()->pointSize(), 20);
+        QVERIFY(!target.findItem("Other") && !target.isRaised());
+    }
+
+    void mapsTokenKindsToFormatTypes()
+    {
+        // One hexadecimal digit for each kind from 0 to 82.
+        const QString expected = "477778c88877878788878878877787878877788857c322211999999bbbbbb2bbbbbbbbbbbbbbbbbbbf0";
+        QString actual;
+        for (int kind = 0; kind <= 82; ++kind)
+            actual += QString::number(KxOrvTextFormatScheme::formatTypeOfToken(kind, u"x"), 16);
+        QCOMPARE(actual, expected);
+        QCOMPARE(KxOrvTextFormatScheme::formatTypeOfToken(42, u"undefined"), FTUndefined);
+    }
+};
+
+ORV_TEST(SettingsTest)
+#include "settings_test.moc"
