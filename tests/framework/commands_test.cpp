@@ -110,8 +110,8 @@ private slots:
     {
         const auto cleanUp = qScopeGuard([] { QFile::remove(lumrt::lumcmc::userFile()); });
         QSettings product(lumrt::lumcmc::userFile(), QSettings::IniFormat);
-        product.setValue("Support/VBA2JSAbility", true);
-        product.setValue("Support/CommonMacroHelp", true);
+        product.setValue("Support/VBA2JSAbility", "true");
+        product.setValue("Support/CommonMacroHelp", "true");
         product.sync();
 
         EditorFixture editor;

@@ -7,6 +7,7 @@
 #include "framework/settings/setting.h"
 #include "framework/settings/shortcut_manager.h"
 #include "host/shell/skin.h"
+#include "host/syntax/token.h"
 #include "support/editor_fixture.h"
 #include "support/test_main.h"
 
@@ -253,9 +254,9 @@ private slots:
         const QString expected = "477778c88877878788878878877787878877788857c322211999999bbbbbb2bbbbbbbbbbbbbbbbbbbf0";
         QString actual;
         for (int kind = 0; kind <= 82; ++kind)
-            actual += QString::number(KxOrvTextFormatScheme::formatTypeOfToken(kind, u"x"), 16);
+            actual += QString::number(KxOrvTextFormatScheme::formatTypeOfToken({TokenKind(kind), 0, 0, 1, u"x"}), 16);
         QCOMPARE(actual, expected);
-        QCOMPARE(KxOrvTextFormatScheme::formatTypeOfToken(42, u"undefined"), FTUndefined);
+        QCOMPARE(KxOrvTextFormatScheme::formatTypeOfToken({TokenKind::Identifier, 0, 0, 9, u"undefined"}), FTUndefined);
     }
 };
 

@@ -46,7 +46,7 @@ std::vector<KSyntaxRange> syntaxHighlightRanges(const KJSParseResult& parse, con
     for (auto token = first; token != last; ++token) {
         const FormatType type = activeBrackets.contains(token->start)
                                     ? FTBracketActive
-                                    : KxOrvTextFormatScheme::formatTypeOfToken(int(token->kind), token->text);
+                                    : KxOrvTextFormatScheme::formatTypeOfToken(*token);
         ranges.push_back({token->start - lineStart, token->end - lineStart, type});
     }
     if (ranges.empty() || block.length() > maxLengthForNames)

@@ -7,8 +7,8 @@
 #include "framework/translation.h"
 #include "framework/widget_helpers.h"
 #include "host/runtime/product.h"
-#include "host/shell/application.h"
 #include "host/shell/main_window.h"
+#include "mainwindow/assistant.h"
 #include "mainwindow/main_window.h"
 
 #include <QLayout>
@@ -173,13 +173,7 @@ std::unique_ptr<KxOrvMenuListCmd> createList(const Entry& menu, const KxOrvCmdMg
 
 bool hostOffersAssistant()
 {
-    const KxApplication* application = KxApplication::instance();
-    if (lumrt::appName() != QLatin1String("nu") || !application)
-        return false;
-
-    const auto* window = qobject_cast<KxMainWindow*>(application->currentMainWindow());
-    const KCommands* commands = window ? window->commands() : nullptr;
-    KCommand* assistant = commands ? commands->command(QStringLiteral("VuDoZodoZudodu")) : nullptr;
+    KCommand* assistant = assistantCommand();
     if (!assistant)
         return false;
 

@@ -8,6 +8,7 @@
 
 class QDomElement;
 class QTextCharFormat;
+struct KJSToken;
 
 enum FormatType {
     FTNormal = 0,
@@ -56,8 +57,7 @@ public:
     static QString typeKey(int type);
     static FormatType typeFromKey(const QString& key);
     static QString displayName(int type);
-    /// The format type of a token of the host's lexer, by the token's kind and text.
-    static FormatType formatTypeOfToken(int tokenKind, QStringView text);
+    static FormatType formatTypeOfToken(const KJSToken& token);
 
     /// Null for a number that is no format type.
     KxOrvTextFormatEntry* entryAt(int type);

@@ -3,9 +3,9 @@
 
 #include "host/syntax/token.h"
 
-FormatType KxOrvTextFormatScheme::formatTypeOfToken(int tokenKind, QStringView text)
+FormatType KxOrvTextFormatScheme::formatTypeOfToken(const KJSToken& token)
 {
-    const auto kind = static_cast<TokenKind>(tokenKind);
+    const TokenKind kind = token.kind;
     switch (kind) {
     case TokenKind::Async:
     case TokenKind::Class:
@@ -50,7 +50,7 @@ FormatType KxOrvTextFormatScheme::formatTypeOfToken(int tokenKind, QStringView t
         return FTFlowControlKeyword;
     case TokenKind::PrivateName:
     case TokenKind::Identifier:
-        return text == QLatin1String("undefined") ? FTUndefined : FTIdentifier;
+        return token.text == QLatin1String("undefined") ? FTUndefined : FTIdentifier;
     case TokenKind::Boolean:
         return FTBoolean;
     case TokenKind::Null:
