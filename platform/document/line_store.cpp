@@ -104,12 +104,13 @@ void LineStore::replaceLines(int first, int count, const QString& text)
     else
         m_lines.remove(first, count - pieces.size());
 
-    const int base = lineStart(first);
+    int start = lineStart(first);
     std::vector<int> starts;
     starts.reserve(size_t(pieces.size()));
     for (int i = 0; i < pieces.size(); ++i) {
         m_lines[first + i] = pieces[i].toString();
-        starts.push_back(base + pieces[i].position());
+        starts.push_back(start);
+        start += pieces[i].size() + 1;
     }
     m_starts.replace(first, count, starts);
 }

@@ -29,7 +29,10 @@ class Options : public DialogDriver
 public:
     bool run(const std::function<void()>& steps) { return DialogDriver::run(dlgOption, steps); }
     KxOrvCmdMgr* managers() const { return window()->cmdMgr(); }
-    QKeySequence keyOf(int id) const { return managers()->shortcutMgr()->shortcutForCommand(managers()->getCmd(id))->key(); }
+    QKeySequence keyOf(int id) const
+    {
+        return managers()->shortcutMgr()->shortcutForCommand(managers()->getCmd(id))->key();
+    }
     KxOrvFontDisplay* display() const { return managers()->fontMgr()->textEditorDisplay(); }
 
     void showPage(Page page) const { find<QListWidget>()->setCurrentRow(page); }
@@ -45,7 +48,9 @@ public:
         showPage(ShortcutPage);
         auto* table = find<QTableView>();
         const QAbstractItemModel* model = table->model();
-        const QModelIndex cell = model->match(model->index(0, 0), Qt::ToolTipRole, commandText, 1, Qt::MatchExactly).first().siblingAtColumn(1);
+        const QModelIndex cell = model->match(model->index(0, 0), Qt::ToolTipRole, commandText, 1, Qt::MatchExactly)
+                                     .first()
+                                     .siblingAtColumn(1);
         table->setCurrentIndex(cell);
         table->edit(cell);
         QWidget* editor = table->indexWidget(cell);
@@ -196,7 +201,8 @@ private slots:
         KxOrvTextFormatScheme* scheme = options.display()->formatScheme();
         QCOMPARE(scheme->entryAt(FTComment)->foreground.effectiveColor().name(), "#123456");
         QCOMPARE(scheme->entryAt(FTString)->foreground.effectiveColor().name(), "#654321");
-        QCOMPARE(scheme->entryAt(FTNumber)->foreground.effectiveColor(), scheme->entryAt(FTNumber)->foreground.defaultColor);
+        QCOMPARE(scheme->entryAt(FTNumber)->foreground.effectiveColor(),
+                 scheme->entryAt(FTNumber)->foreground.defaultColor);
     }
 
     void valuesOutOfRangeAreSurvived()

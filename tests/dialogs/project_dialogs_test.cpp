@@ -77,7 +77,8 @@ private slots:
         project->protection()->digest = digestOfAbc;
         for (auto answer : {QDialogButtonBox::No, QDialogButtonBox::NoButton, QDialogButtonBox::Yes}) {
             driver.boxAnswer = answer;
-            driver.run(dlgProjectProperty, [&] { driver.ok(); }, project);
+            driver.run(
+                dlgProjectProperty, [&] { driver.ok(); }, project);
             QCOMPARE(driver.boxTexts, {"Confirm clear password?"});
             QCOMPARE(project->protection()->digest.isEmpty(), answer == QDialogButtonBox::Yes);
         }

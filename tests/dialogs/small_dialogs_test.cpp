@@ -25,7 +25,8 @@ QStringList clippedTexts(const QWidget* dialog)
         const auto* label = qobject_cast<const QLabel*>(widget);
         if (!widget->isVisible() || (!label && !qobject_cast<const QAbstractButton*>(widget)))
             continue;
-        const QSize needed = label && label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : widget->sizeHint();
+        const QSize needed =
+            label && label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : widget->sizeHint();
         const bool isFixed = widget->minimumSize() == widget->maximumSize();
         const bool fits = isFixed || (widget->width() >= needed.width() && widget->height() >= needed.height());
         if (!fits || !widget->parentWidget()->rect().contains(widget->geometry()))
@@ -55,7 +56,8 @@ private slots:
         DialogDriver driver;
         CodeModule* module = driver.addModule(QString(119, '\n'));
         driver.run(dlgGotoLine, [&] {
-            QCOMPARE(driver.find<QLineEdit>()->selectedText(), QString::number(driver.edit()->textCursor().blockNumber() + 1));
+            QCOMPARE(driver.find<QLineEdit>()->selectedText(),
+                     QString::number(driver.edit()->textCursor().blockNumber() + 1));
             retype(driver.find<QLineEdit>(), "121");
             QCOMPARE(driver.find<QLineEdit>()->text(), "12");
             module->insertAtCaret("\n");
@@ -122,7 +124,8 @@ private slots:
         driver.run(dlgInputBox, cancel, &request);
         QVERIFY(!result);
 
-        driver.run(dlgInputBox, [&] { driver.ok(); }, &request);
+        driver.run(
+            dlgInputBox, [&] { driver.ok(); }, &request);
         QCOMPARE(fromWide(result), "Ann");
         SysFreeString(result);
     }
@@ -149,8 +152,10 @@ private slots:
         const QString longText = QStringLiteral("A text that is too long for one line. ").repeated(8);
         QStringList texts = {longText, longText};
         vloInputRequest request(nullptr, toWide(longText), nullptr, nullptr);
-        const QMap<int, void*> arguments = {{dlgProjectProperty, project}, {dlgProjectPassword, project},
-                                            {dlgFindReplaceMessage, &texts}, {dlgInputBox, &request}};
+        const QMap<int, void*> arguments = {{dlgProjectProperty, project},
+                                            {dlgProjectPassword, project},
+                                            {dlgFindReplaceMessage, &texts},
+                                            {dlgInputBox, &request}};
         const auto checkEveryPage = [&] {
             auto* stack = driver.dialog()->findChild<QStackedWidget*>();
             for (int page = 0; page < (stack ? stack->count() : 1); ++page) {

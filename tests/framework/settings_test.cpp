@@ -175,19 +175,21 @@ private slots:
 
     void nonsensicalValuesAreSkipped()
     {
-        writeUserFile("<other>"
-"<shortcuts>"
-"<shortcut cmd='Undo' default='no key' userdata='Ctrl+U'/> <shortcut cmd='Nothing' default='F4'/>"
-"<shortcut cmd='' default='F4'/> <shortcut cmd='Redo' default='Ctrl+Y' userdata='Ctrl+'/> <stray/>"
-"</shortcuts>"
-"<font><display name='Text Editor'>"
-"<attribute name='size' default='3' userdata='9000'/>"
-"<highlight type='7'><foreground default='nonsense' userdata='#12'/></highlight>"
-"</display></font>"
-"<findReplace><findRangeType userdata='elsewhere'/></findReplace>"
-"</other>");
+        writeUserFile(
+            "<other>"
+            "<shortcuts>"
+            "<shortcut cmd='Undo' default='no key' userdata='Ctrl+U'/> <shortcut cmd='Nothing' default='F4'/>"
+            "<shortcut cmd='' default='F4'/> <shortcut cmd='Redo' default='Ctrl+Y' userdata='Ctrl+'/> <stray/>"
+            "</shortcuts>"
+            "<font><display name='Text Editor'>"
+            "<attribute name='size' default='3' userdata='9000'/>"
+            "<highlight type='7'><foreground default='nonsense' userdata='#12'/></highlight>"
+            "</display></font>"
+            "<findReplace><findRangeType userdata='elsewhere'/></findReplace>"
+            "</other>");
         const auto expectWarnings = [] {
-            for (const char* text : {"invalid shortcut key: no key", "menubar no command given.", "no outer command given.", "can't identity element stray"})
+            for (const char* text : {"invalid shortcut key: no key", "menubar no command given.",
+                                     "no outer command given.", "can't identity element stray"})
                 QTest::ignoreMessage(QtWarningMsg, text);
         };
         // The file is read when the settings are made, and again when the theme is applied.
@@ -225,7 +227,8 @@ private slots:
         for (const auto& [given, stored] : sizes) {
             QDomDocument document;
             document.setContent("<font><display name='D'><attribute name='name' default='No Such Font'/>"
-                                "<attribute name='size' default='" + given + "'/></display></font>");
+                                "<attribute name='size' default='"
+                                + given + "'/></display></font>");
             KxOrvFontMgr fonts;
             fonts.load(document.documentElement());
             QCOMPARE(fonts.findItem("D")->findItem("size")->defaultValue(), stored);

@@ -40,8 +40,10 @@ private slots:
             closable = box->windowFlags() & Qt::WindowCloseButtonHint;
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        const std::pair<Box::StandardButtons, bool> cases[] = {
-            {Box::Ok, true}, {Box::Yes | Box::No, true}, {Box::Yes | Box::No | Box::Cancel, true}, {Box::Ok | Box::Yes, false}};
+        const std::pair<Box::StandardButtons, bool> cases[] = {{Box::Ok, true},
+                                                               {Box::Yes | Box::No, true},
+                                                               {Box::Yes | Box::No | Box::Cancel, true},
+                                                               {Box::Ok | Box::Yes, false}};
         for (const auto& [buttons, expected] : cases) {
             QCOMPARE(KxOrvMessageBox::information(nullptr, "T", "x", buttons), KxOrvMessageBox::NoAnswer);
             QCOMPARE(closable, expected);

@@ -44,9 +44,8 @@ std::vector<KSyntaxRange> syntaxHighlightRanges(const KJSParseResult& parse, con
     std::vector<KSyntaxRange> ranges;
     ranges.reserve(2 * (last - first));
     for (auto token = first; token != last; ++token) {
-        const FormatType type = activeBrackets.contains(token->start)
-                                    ? FTBracketActive
-                                    : KxOrvTextFormatScheme::formatTypeOfToken(*token);
+        const FormatType type =
+            activeBrackets.contains(token->start) ? FTBracketActive : KxOrvTextFormatScheme::formatTypeOfToken(*token);
         ranges.push_back({token->start - lineStart, token->end - lineStart, type});
     }
     if (ranges.empty() || block.length() > maxLengthForNames)
