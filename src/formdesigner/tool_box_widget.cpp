@@ -81,6 +81,13 @@ KToolButton* KxOrvToolBoxScrollArea::addButton()
     return m_buttons.last();
 }
 
+QSize KxOrvToolBoxScrollArea::minimumSizeHint() const
+{
+    // A dock that joins others is given no more than its minimum; this shows every tool at the usual width.
+    constexpr int rows = 3;
+    return {QScrollArea::minimumSizeHint().width(), dp(kButtonGap) + rows * (dp(kButtonSize) + dp(kButtonGap))};
+}
+
 void KxOrvToolBoxScrollArea::resizeEvent(QResizeEvent* event)
 {
     // The first size may equal the width that the widget was born with.

@@ -21,6 +21,7 @@ public:
 
     KToolButton* addButton();
     KToolButton* firstButton() const { return m_buttons.first(); }
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

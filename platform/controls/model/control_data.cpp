@@ -9,6 +9,8 @@
 #include "host/controls/properties.h"
 #include "host/controls/selection.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 
 using namespace controls;
@@ -89,7 +91,7 @@ KJsControlData::KJsControlData(KJsControlType type)
             store(property.id, property.initial);
     }
     if (const PropertySpec* font = spec.property(propFont))
-        store(propFont, *normalized(*font, QFont(QStringLiteral("Sans Serif"), kDefaultFontSize)));
+        store(propFont, *normalized(*font, QFont(QGuiApplication::font().family(), kDefaultFontSize)));
     storeGeometry(QRect(QPoint(), spec.pixels * kEmuPerPixel));
 }
 

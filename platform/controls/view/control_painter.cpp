@@ -106,7 +106,9 @@ private:
     {
         m_painter->setPen(pen);
         m_painter->setBrush(Qt::NoBrush);
-        m_painter->drawRect(rect.adjusted(0, 0, -1, -1));
+        // Along the middle of the outermost pixels, so that the clip takes nothing of the line at any scale.
+        m_painter->setRenderHint(QPainter::Antialiasing);
+        m_painter->drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
     void paintText(const QRect& rect, const QString& text, int flags) const
@@ -115,6 +117,12 @@ private:
             return;
         m_painter->setPen(textColor());
         m_painter->drawText(rect, flags | Qt::AlignVCenter, text);
+    }
+
+    void paintCentered(const QRect& rect, const QString& text) const
+    {
+        paintText(rect, m_painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width() - scaled(kTextPadding)),
+                  Qt::AlignHCenter);
     }
 
     static QRect padded(const QRect& rect) { return rect.adjusted(scaled(kTextPadding), 0, -scaled(kTextPadding), 0); }
@@ -137,7 +145,7 @@ private:
     void paintButton() const
     {
         paintPanel(m_rect, flag(propValue, false));
-        paintText(m_rect, m_control.caption(), Qt::AlignHCenter);
+        paintCentered(m_rect, m_control.caption());
     }
 
     void paintChoice(QStyle::PrimitiveElement indicator, QStyle::PixelMetric metric) const
@@ -273,9 +281,7 @@ private:
             tab.position = i == tabs.size() - 1 ? QStyleOptionTab::End : QStyleOptionTab::Middle;
             tab.state.setFlag(QStyle::State_Selected, i == m_control.value().toInt());
             style()->drawControl(QStyle::CE_TabBarTabShape, &tab, m_painter);
-            const QString caption = m_control.child(i)->caption();
-            paintText(tab.rect, m_painter->fontMetrics().elidedText(caption, Qt::ElideRight, tab.rect.width() - 4),
-                      Qt::AlignHCenter | Qt::TextSingleLine);
+            paintCentered(tab.rect, m_control.child(i)->caption());
         }
     }
 
@@ -297,9 +303,10 @@ private:
         spring.append(QPoint(end, middle));
 
         m_painter->setPen(QColor(kSpacerColor));
+        m_painter->setRenderHint(QPainter::Antialiasing);
+        m_painter->translate(0.5, 0.5);
         for (const int x : {0, end})
             m_painter->drawLine(x, middle - 2 * swing, x, middle + 2 * swing);
-        m_painter->setRenderHint(QPainter::Antialiasing);
         m_painter->drawPolyline(spring);
     }
 

@@ -115,6 +115,12 @@ void KxOrvPropertyTreeWidget::setupTree()
     setPalette(colors);
 }
 
+QSize KxOrvPropertyTreeWidget::sizeHint() const
+{
+    // Tall, so that the dock gets its share of a side that it joins.
+    return {QTreeWidget::sizeHint().width(), dp(700)};
+}
+
 QString KxOrvPropertyTreeWidget::categoryName(int category)
 {
     if (category < 0 || category >= int(std::size(kCategories)))

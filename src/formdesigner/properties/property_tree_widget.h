@@ -37,6 +37,8 @@ public:
     // Null when the property has no row.
     QTreeWidgetItem* rowOf(KJSControlPropertyId id) const { return m_rows.value(id); }
 
+    QSize sizeHint() const override;
+
     // For the delegate.
     void watchEditor(QWidget* editor, const QModelIndex& index);
     void editRow(const QModelIndex& index, const QVariant& value) { editRowValue(itemFromIndex(index), value); }
