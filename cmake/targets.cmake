@@ -5,8 +5,14 @@
 function(orv_add_folders target)
     foreach(folder IN LISTS ARGN)
         file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
-        target_sources(${target} PRIVATE ${files})
+        list(APPEND sources ${files})
     endforeach()
+
+    # AUTOMOC runs again only when a file that it knows changes, and so would overlook a new one.
+    set(source_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.cmake)
+    file(CONFIGURE OUTPUT ${source_list} CONTENT "target_sources(${target} PRIVATE \"${sources}\")")
+    include(${source_list})
+
     target_link_libraries(${target} PRIVATE orv_host)
     target_precompile_headers(${target} REUSE_FROM orv_precompiled)
 endfunction()
