@@ -27,7 +27,7 @@ void EditorFixture::start()
 {
     m_workbench = std::make_unique<Workbench>(&CreateORVMainWindow);
     m_workbench->showEditor();
-    if (!QTest::qWaitForWindowActive(window()))
+    if (!QTest::qWaitFor([this] { return window()->isActiveWindow(); }))
         qWarning("The editor did not become the active window");
 }
 
