@@ -1,0 +1,236 @@
+#include "area_helpers.h"
+#include "editor/code_edit.h"
+#include "mainwindow/areas/drop_data.h"
+#include "mainwindow/areas/mask_widget.h"
+#include "mainwindow/areas/mdi_area_dialog.h"
+#include "support/test_main.h"
+
+#include <QTabBar>
+
+namespace {
+
+QPoint pointIn(const QWidget* widget, QPointF fraction)
+{
+    return {qRound(widget->width() * fraction.x()), qRound(widget->height() * fraction.y())};
+}
+
+// The offscreen platform has no drags, so the target gets their events directly.
+bool drop(const QMimeData& data, QWidget* target, QPoint pos)
+{
+    QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(target, &enter);
+    if (auto* mask = target->findChild<KxMaskWidget*>({}, Qt::FindDirectChildrenOnly); mask && mask->isVisible())
+        return drop(data, mask, pos);
+    QDropEvent event(pos, Qt::MoveAction, &data, Qt::NoButton, {});
+    QCoreApplication::sendEvent(target, &event);
+    return event.isAccepted();
+}
+
+bool dropTab(KxOrvSubWindow* sub, QWidget* target, QPoint pos)
+{
+    KOrvSubWindowDropData data;
+    data.subWindow = sub;
+    data.source = sub->tabWindow();
+    data.areaSize = {400, 300};
+    return drop(data, target, pos);
+}
+
+void sendFrameEvent(QWidget* window, QEvent::Type type)
+{
+    QMouseEvent event(type, {}, Qt::LeftButton, Qt::NoButton, {});
+    QCoreApplication::sendEvent(window, &event);
+}
+
+void holdByTitleBar(QWidget* window, QPoint cursor)
+{
+    QCursor::setPos(cursor);
+    sendFrameEvent(window, QEvent::NonClientAreaMouseButtonPress);
+    for (int step = 0; step < 2; ++step)
+        window->move(window->pos() + QPoint(5, 5));
+}
+
+KxOrvMdiAreaDialog* tearOut(KxOrvSubWindow* sub)
+{
+    KxOrvMdiAreaDialog* window = KxOrvMdiAreaDialog::tearOut(sub, {400, 300}, {2000, 0});
+    window->show();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+} // namespace
+
+class DockingTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void droppedTabLandsInItsZone_data()
+    {
+        QTest::addColumn<QPointF>("where");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("areas");
+        QTest::newRow("top") << QPointF(0.5, 0.2) << "3 / 1* 2" << 1;
+        QTest::newRow("bottom") << QPointF(0.5, 0.9) << "1* 2 / 3" << 1;
+        QTest::newRow("left") << QPointF(0.1, 0.5) << "3 | 1* 2" << 1;
+        QTest::newRow("right") << QPointF(0.9, 0.5) << "1* 2 | 3" << 1;
+        QTest::newRow("on a pinned tab") << QPointF(0.05, 0.02) << "1* 3 2" << 1;
+        QTest::newRow("middle") << QPointF(0.5, 0.5) << "1* 2" << 2;
+    }
+
+    void droppedTabLandsInItsZone()
+    {
+        QFETCH(QPointF, where);
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 3);
+        subs[0]->setPinned(true);
+        KxTabWindow* target = subs[0]->tabWindow();
+
+        QVERIFY(dropTab(subs[2], target, pointIn(target, where)));
+        QTEST(gridOf(editor.window()->mainMdiArea()), "grid");
+        QTEST(editor.window()->allMdiAreas().size(), "areas");
+        QVERIFY(subs[2]->isVisible() && !target->findChild<KxMaskWidget*>()->isVisible());
+        QCOMPARE(editor.window()->activeSubWindow(), subs[2]);
+    }
+
+    void mainWindowTearsOutTabsAndNothingElse()
+    {
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 1);
+        QVERIFY(!drop(QMimeData(), editor.window(), {30, 40}));
+
+        QVERIFY(dropTab(subs[0], editor.window(), {30, 40}));
+        const QPointer<QWidget> individual = subs[0]->window();
+        QVERIFY(individual != editor.window());
+        QCOMPARE(individual->size(), QSize(400, 300));
+        QCOMPARE(KxOrvMainWindow::fromObject(subs[0]->content()), editor.window());
+
+        QVERIFY(dropTab(subs[0], editor.window()->mainMdiArea()->currentTabWindow(), {50, 50}));
+        QCOMPARE(gridOf(editor.window()->mainMdiArea()), "1");
+        QTRY_VERIFY(!individual);
+    }
+
+    void titleBarDocksEveryTab_data()
+    {
+        QTest::addColumn<QPointF>("where");
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("top") << QPointF(0.5, 0.2) << "2 3 4 / 1";
+        QTest::newRow("on the tab") << QPointF(0.05, 0.02) << "2 3 4 1";
+        QTest::newRow("behind the tab") << QPointF(0.95, 0.02) << "1 2 3 4";
+        QTest::newRow("middle") << QPointF(0.5, 0.5) << "1";
+    }
+
+    void titleBarDocksEveryTab()
+    {
+        QFETCH(QPointF, where);
+        QFETCH(QString, grid);
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 4);
+        KxOrvMdiAreaDialog* individual = tearOut(subs[1]);
+        for (KxOrvSubWindow* sub : subs.mid(2))
+            dropTab(sub, subs[1]->tabWindow(), {395, 5});
+        subs[2]->requestShow();
+        const QString floating = tabsOf(subs[1]->tabWindow());
+
+        KxTabWindow* target = subs[0]->tabWindow();
+        holdByTitleBar(individual, target->mapToGlobal(pointIn(target, where)));
+        QVERIFY(target->findChild<KxMaskWidget*>()->isVisible());
+        sendFrameEvent(individual, QEvent::NonClientAreaMouseMove);
+
+        QCOMPARE(gridOf(editor.window()->mainMdiArea()), grid.replace("2 3 4", floating));
+        QCOMPARE(individual->isVisible(), grid == "1");
+        QVERIFY(!target->findChild<KxMaskWidget*>()->isVisible());
+        QCOMPARE(subs[2]->tabWindow()->currentWidget(), subs[2]);
+    }
+
+    void resizingByTheFrameNeverDocks()
+    {
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 2);
+        KxOrvMdiAreaDialog* individual = tearOut(subs[1]);
+        KxTabWindow* target = subs[0]->tabWindow();
+        holdByTitleBar(individual, target->mapToGlobal(pointIn(target, {0.1, 0.5})));
+        for (const int growth : {10, 20})
+            individual->setGeometry(individual->geometry().adjusted(-growth, 0, 0, 0));
+        sendFrameEvent(individual, QEvent::NonClientAreaMouseMove);
+        QCOMPARE(subs[1]->window(), individual);
+        QVERIFY(!target->findChild<KxMaskWidget*>()->isVisible());
+    }
+
+    void closedIndividualWindowLeavesItsModulesToTheMainArea()
+    {
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 2);
+        const QPointer<KxOrvMdiAreaDialog> individual = tearOut(subs[1]);
+        QVERIFY(editor.trigger(cmdSplitRight));
+        QCOMPARE(gridOf(individual->area()), "2 | 2");
+
+        QTest::keyClick(individual, Qt::Key_Escape);
+        QVERIFY(individual->isVisible());
+        IKJSModuleBase* module = subs[1]->module();
+        individual->close();
+        deletePendingWidgets();
+        QVERIFY(!individual);
+        QCOMPARE(windowsOf(module).size(), 1);
+
+        module->window()->setVisible(true);
+        QCOMPARE(gridOf(editor.window()->mainMdiArea()), "1 2");
+    }
+
+    void hostPlacesAModuleWindow()
+    {
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 2);
+        const auto ask = [&](HostNotify code, int value) {
+            editor.ide().notify(code, subs[1]->moduleWindow(), &value);
+        };
+
+        ask(HostNotify::ModuleWindowState, int(ModuleWindowState::Docked));
+        QCOMPARE(subs[1]->window(), editor.window());
+        ask(HostNotify::ModuleWindowWidth, 333);
+        ask(HostNotify::ModuleWindowHeight, 222);
+        const QPointer<QWidget> individual = subs[1]->window();
+        QCOMPARE(individual->size(), QSize(333, 222));
+        ask(HostNotify::ModuleWindowState, int(ModuleWindowState::Maximized));
+        QVERIFY(individual->isMaximized());
+
+        ask(HostNotify::ModuleWindowState, int(ModuleWindowState::Docked));
+        QCOMPARE(gridOf(editor.window()->mainMdiArea()), "1 2");
+        QTRY_VERIFY(!individual);
+    }
+
+    void documentClosesWithWindowsEverywhere_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("close the document") << false;
+        QTest::newRow("quit") << true;
+    }
+
+    void documentClosesWithWindowsEverywhere()
+    {
+        QFETCH(bool, quit);
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 3);
+        editor.addForm();
+        subs[0]->closeWindow();
+        subs[1]->requestShow();
+        QVERIFY(editor.trigger(cmdSplitDown));
+        const QPointer<QWidget> individual = tearOut(subs[2]);
+        QVERIFY(editor.trigger(cmdSplitLeft));
+        QVERIFY(editor.trigger(cmdFind));
+
+        if (quit)
+            editor.restart();
+        else
+            editor.ide().closeDocument(editor.ide().documents().first());
+        deletePendingWidgets();
+        QVERIFY(!individual);
+        QVERIFY(editor.window()->findChildren<KxOrvSubWindow*>().isEmpty());
+        QVERIFY(editor.window()->recentSubWindows().isEmpty());
+        QCOMPARE(editor.window()->mainMdiArea()->tabWindowCount(), 1);
+
+        openTabs(editor, 1);
+        QVERIFY(editor.edit()->isVisible());
+    }
+};
+
+ORV_TEST(DockingTest)
+#include "docking_test.moc"

@@ -1,0 +1,107 @@
+#include "area_helpers.h"
+#include "host/shell/skin.h"
+#include "mainwindow/dock_widget.h"
+#include "mainwindow/style_sheet.h"
+#include "support/test_main.h"
+
+namespace {
+
+IKOrvToolWindow* recordOf(const EditorFixture& editor, ToolWindowId id)
+{
+    return editor.ide().toolWindows()->item(int(id) - 1);
+}
+
+} // namespace
+
+class LayoutsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newUserGetsRoomForCodeAndMoreForDebugging()
+    {
+        EditorFixture editor;
+        const KxOrvMainWindow* window = editor.window();
+        QVERIFY(window->mainMdiArea()->width() > window->width() * 0.6);
+        QVERIFY(window->mainMdiArea()->height() > window->height() * 0.45);
+        const int normalHeight = window->commandDock()->height();
+
+        editor.ide().notify(HostNotify::EnterDebugLayout);
+        QTRY_VERIFY(window->commandDock()->height() > normalHeight);
+        editor.ide().notify(HostNotify::LeaveDebugLayout);
+        QTRY_COMPARE(window->commandDock()->height(), normalHeight);
+    }
+
+    void bothLayoutsSurviveASkinChangeAndARestart()
+    {
+        EditorFixture editor;
+        editor.window()->resize(700, 500);
+        editor.window()->commandDock()->close();
+        editor.ide().notify(HostNotify::EnterDebugLayout);
+        editor.window()->commandDock()->show();
+        editor.window()->projectDock()->close();
+        editor.ide().notify(HostNotify::EnterDebugLayout); // must not pass for the normal layout
+        KAppSkin::current()->setDark(true);
+
+        editor.restart();
+        const KxOrvMainWindow* window = editor.window();
+        QCOMPARE(window->size(), QSize(700, 500));
+        QVERIFY(window->commandDock()->isHidden() && window->projectDock()->isVisible());
+        editor.ide().notify(HostNotify::EnterDebugLayout);
+        QVERIFY(window->commandDock()->isVisible() && window->projectDock()->isHidden());
+    }
+
+    void closingHidesEveryWindowAndShowingBringsThemBack()
+    {
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 1);
+        QVERIFY(editor.trigger(cmdTabCreateIndividualWindow));
+        editor.window()->projectDock()->setFloating(true);
+        const QSignalSpy returned(&editor.ide(), &Ide::hostWindowRequested);
+
+        QVERIFY(!editor.window()->close());
+        QCOMPARE(returned.count(), 2);
+        QVERIFY(!editor.ide().isEditorVisible());
+        QVERIFY(!subs[0]->isVisible() && !editor.window()->projectDock()->isVisible());
+
+        editor.ide().notify(HostNotify::ShowIde);
+        QTRY_VERIFY(editor.ide().isEditorVisible());
+        QVERIFY(subs[0]->isVisible() && editor.window()->projectDock()->isVisible());
+    }
+
+    void hostHearsOfDocksOnlyOutsideDebugging()
+    {
+        EditorFixture editor;
+        IKOrvToolWindow* record = recordOf(editor, ToolWindowId::ProjectExplorer);
+        QVERIFY(record->isVisible() && !recordOf(editor, ToolWindowId::ToolBox)->isVisible());
+        editor.window()->projectDock()->close();
+        QVERIFY(!record->isVisible());
+
+        editor.ide().notify(HostNotify::EnterDebugLayout);
+        QVERIFY(editor.trigger(cmdViewProjectExplorer));
+        QVERIFY(!record->isVisible());
+    }
+
+    void hostRequestsWaitForTheNormalLayout()
+    {
+        EditorFixture editor;
+        const QDockWidget* dock = editor.window()->projectDock();
+        for (int width : {500, 321})
+            editor.ide().notify(HostNotify::ToolWindowWidth, recordOf(editor, ToolWindowId::ProjectExplorer), &width);
+        recordOf(editor, ToolWindowId::CommandWindow)->setVisible(false);
+        editor.ide().notify(HostNotify::EnterDebugLayout);
+        QVERIFY(!dock->isFloating() && editor.window()->commandDock()->isVisible());
+
+        editor.ide().notify(HostNotify::LeaveDebugLayout);
+        QVERIFY(dock->isFloating() && editor.window()->commandDock()->isHidden());
+        QCOMPARE(dock->width(), 321);
+    }
+
+    void styleSheetLengthsAreScaled()
+    {
+        QCOMPARE(scaleStyleSheet("a{margin:1dpx 2px 0.5dpx -15dpx}", 1.5), "a{margin:1.5px 2px 0.75px -22.5px}");
+    }
+};
+
+ORV_TEST(LayoutsTest)
+#include "layouts_test.moc"
