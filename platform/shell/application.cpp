@@ -6,43 +6,28 @@
 #include "host/shell/skin.h"
 #include "shell/fonts.h"
 #include "shell/icon_engine.h"
+#include "shell/screen_scale.h"
 #include "shell/shell_style.h"
 #include "shell/title_bar_drag_watcher.h"
 #include "shell/x11.h"
 
-#include <QScreen>
-
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-constexpr qreal baseDpi = 96;
-
-// Qt reads these settings while the application object is constructed, so this wraps an argument of the base class.
-int& withHighDpiScaling(int& argc)
+// Wraps an argument of the base class, to run before its constructor.
+int& withScreenScale(int& argc)
 {
-    // The offscreen platform makes up a screen of 100 dpi, which would put every pixel off the grid.
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && !qEnvironmentVariableIsSet("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", QByteArray::number(baseDpi));
-    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    lumshell::prepareScreenScale();
     return argc;
-}
-
-// What Qt has left of the screen's scale, in quarter steps: a screen of 100 dpi should not blur every line.
-qreal remainingScale(const QScreen* screen)
-{
-    return screen ? std::max(1.0, std::round(screen->logicalDotsPerInch() / baseDpi * 4) / 4) : 1;
 }
 
 } // namespace
 
 KApplication::KApplication(int& argc, char** argv)
-    : QApplication(withHighDpiScaling(argc), argv)
+    : QApplication(withScreenScale(argc), argv)
 {
-    KZIDStyle::setDpi(remainingScale(primaryScreen()));
+    KZIDStyle::setDpi(lumshell::settleScreenScale());
     setStyle(new lumshell::ShellStyle);
     lumshell::installFonts();
     m_skin = new KAppSkin(this);

@@ -15,7 +15,7 @@ constexpr RoleColors normalColors[] = {
     {QPalette::WindowText, 0x1f2329, 0xf0f0f0},
     {QPalette::Base, 0xffffff, 0x191919},
     {QPalette::AlternateBase, 0xf6f6f6, 0x262626},
-    {QPalette::Text, 0x1f2329, 0xf0f0f0},
+    {QPalette::Text, 0x262e3e, 0xffffff},
     {QPalette::PlaceholderText, 0x8a9099, 0x8c8c8c},
     {QPalette::Button, 0xf4f4f4, 0x3c3c40},
     {QPalette::ButtonText, 0x1f2329, 0xf0f0f0},

@@ -11,7 +11,7 @@ namespace lumshell {
 namespace {
 
 constexpr qreal cornerRadius = 3;
-constexpr int messageIconSize = 32;
+constexpr int iconSize = 16;
 
 QColor commonColor(const char* name)
 {
@@ -58,9 +58,15 @@ int ShellStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
 
 int ShellStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const
 {
-    if (metric == PM_MessageBoxIconSize)
-        return static_cast<int>(KZIDStyle::dpiScaled(messageIconSize));
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    switch (metric) {
+    case PM_MessageBoxIconSize:
+        return static_cast<int>(KZIDStyle::dpiScaled(2 * iconSize));
+    case PM_TabCloseIndicatorHeight:
+    case PM_TabCloseIndicatorWidth:
+        return static_cast<int>(KZIDStyle::dpiScaled(iconSize));
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
 }
 
 QIcon ShellStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const

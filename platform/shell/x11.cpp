@@ -1,5 +1,7 @@
 #include "shell/x11.h"
 
+#include <QByteArrayList>
+#include <QScopeGuard>
 #include <QScopedPointer>
 #include <QString>
 #include <QX11Info>
@@ -7,6 +9,45 @@
 #include <xcb/xcb.h>
 
 namespace lumshell::x11 {
+namespace {
+
+template <typename T>
+using Reply = QScopedPointer<T, QScopedPointerPodDeleter>;
+
+QByteArray resourceDatabase(xcb_connection_t* connection, xcb_window_t root)
+{
+    constexpr quint32 maximumWords = 1 << 20;
+    const xcb_get_property_cookie_t request =
+        xcb_get_property(connection, false, root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, 0, maximumWords);
+    const Reply<xcb_get_property_reply_t> property(xcb_get_property_reply(connection, request, nullptr));
+    if (!property)
+        return {};
+    return {static_cast<const char*>(xcb_get_property_value(property.data())),
+            xcb_get_property_value_length(property.data())};
+}
+
+} // namespace
+
+std::optional<qreal> probeDpi()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const auto disconnect = qScopeGuard([connection] { xcb_disconnect(connection); });
+    if (xcb_connection_has_error(connection))
+        return std::nullopt;
+
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const QByteArray key = "Xft.dpi:";
+    const QByteArrayList resources = resourceDatabase(connection, screen->root).split('\n');
+    for (const QByteArray& resource : resources) {
+        if (resource.startsWith(key))
+            return resource.mid(key.size()).trimmed().toDouble();
+    }
+
+    constexpr qreal millimetresPerInch = 25.4;
+    if (screen->height_in_millimeters == 0)
+        return std::nullopt;
+    return screen->height_in_pixels * millimetresPerInch / screen->height_in_millimeters;
+}
 
 bool isInUse()
 {
@@ -22,8 +63,7 @@ bool isLeftButtonDown()
 {
     xcb_connection_t* connection = QX11Info::connection();
     const xcb_query_pointer_cookie_t request = xcb_query_pointer(connection, QX11Info::appRootWindow());
-    const QScopedPointer<xcb_query_pointer_reply_t, QScopedPointerPodDeleter> pointer(
-        xcb_query_pointer_reply(connection, request, nullptr));
+    const Reply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(connection, request, nullptr));
     return pointer && (pointer->mask & XCB_KEY_BUT_MASK_BUTTON_1);
 }
 

@@ -3,9 +3,15 @@
 
 #include <QtGui/qwindowdefs.h>
 
+#include <optional>
+
 class QString;
 
 namespace lumshell::x11 {
+
+// The resolution that the user set (Xft.dpi), or else the measured one; nothing without a server. It makes its own
+// connection, and so works before there is an application object.
+std::optional<qreal> probeDpi();
 
 bool isInUse();
 bool isCompositing();
