@@ -1,0 +1,129 @@
+#include "editor/completion/completer_model.h"
+#include "editor/margins/break_point_editor.h"
+#include "editor_rig.h"
+#include "framework/settings/code_editor_manager.h"
+#include "host/code_model.h"
+#include "support/test_main.h"
+#include "toolwindows/immediate/command_widget.h"
+
+#include <QAbstractItemView>
+
+namespace {
+
+const QString kCode = QStringLiteral("function zebraOne() {}\nfunction ZebraTwo() {}\nconst zoo = 1;\n");
+
+QStringList listedNames()
+{
+    QStringList names;
+    if (const auto* list = qobject_cast<QAbstractItemView*>(QApplication::activePopupWidget())) {
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            names.append(list->model()->index(row, 0).data().toString());
+    }
+    return names;
+}
+
+} // namespace
+
+class CompletionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesAreSortedAndShowTheirType()
+    {
+        EditorRig rig({});
+        KxOrvCompleterModel model(rig.edit());
+        model.setItems({{"beta", CompletionMixed}, {"Alpha", CompletionNumber | CompletionString}, {"alpha2", CompletionNumber}});
+        QCOMPARE(model.stringList(), QStringList({"Alpha", "alpha2", "beta"}));
+        const auto icon = [&](int row) { return model.index(row).data(Qt::DecorationRole).value<QIcon>().cacheKey(); };
+        QCOMPARE(icon(0), icon(2));
+        QVERIFY(icon(0) != icon(1));
+    }
+
+    void typingOpensNarrowsAndChooses()
+    {
+        EditorRig rig(kCode);
+        rig.goTo(3);
+        rig.type("zebrao");
+        QCOMPARE(listedNames(), QStringList());
+        QTRY_COMPARE(listedNames(), QStringList("zebraOne"));
+        rig.press(Qt::Key_Backspace);
+        QTRY_COMPARE(listedNames(), QStringList({"zebraOne", "ZebraTwo"}));
+        rig.press(Qt::Key_Down);
+        rig.press(Qt::Key_Tab);
+        QCOMPARE(listedNames(), QStringList());
+        rig.type(";");
+        QCOMPARE(rig.line(3).text(), "ZebraTwo;");
+    }
+
+    void aFastTypistNeverGetsAStaleItem_data()
+    {
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("narrowed") << QByteArray("oo") << "zoo";
+        QTest::newRow("no match left") << QByteArray("ulu") << "zulu\n";
+        QTest::newRow("past the word") << QByteArray(" = 1;") << "z = 1;\n";
+    }
+
+    void aFastTypistNeverGetsAStaleItem()
+    {
+        QFETCH(QByteArray, typed);
+        EditorRig rig(kCode);
+        rig.goTo(3);
+        rig.type("z");
+        QTRY_VERIFY(listedNames().contains("zebraOne"));
+        rig.type(typed);
+        rig.press(Qt::Key_Return);
+        QTEST(rig.module->text().mid(kCode.size()), "result");
+    }
+
+    void anExplicitRequestReplacesTheWholeName()
+    {
+        EditorRig rig(kCode + "zebraO.name");
+        rig.settings()->codeEditorMgr()->setAutoListCompletion(false);
+        for (const int column : {2, 6}) {
+            rig.goTo(3, column);
+            rig.press(Qt::Key_Space, Qt::ControlModifier);
+            QCOMPARE(listedNames(), QStringList("zebraOne"));
+            rig.press(Qt::Key_Return);
+            QCOMPARE(rig.line(3).text(), "zebraOne.name");
+            QCOMPARE(rig.edit()->textCursor().columnNumber(), 8);
+            QVERIFY(rig.trigger(cmdUndo));
+        }
+    }
+
+    void aLongListShowsTwelveRowsUntilTheTextChangesOtherwise()
+    {
+        EditorRig rig(EditorRig::numberedLines(30) + "\nvalue");
+        rig.goTo(30, 5);
+        QVERIFY(rig.trigger(cmdListProperties));
+        const auto* list = qobject_cast<QAbstractItemView*>(QApplication::activePopupWidget());
+        QVERIFY(list);
+        QCOMPARE(list->viewport()->height() / list->sizeHintForRow(0), 12);
+
+        KTextCursor(rig.module->document()).insertText("// ");
+        QVERIFY(!list->isVisible());
+    }
+
+    void conditionAndImmediateLinesAreCompleted()
+    {
+        EditorRig rig(kCode);
+        rig.editor()->editBreakPointCondition(rig.line(2));
+        rig.type("1 < zo");
+        QTRY_COMPARE(listedNames(), QStringList("zoo"));
+        rig.press(Qt::Key_Return);
+        rig.type("+1");
+        rig.press(Qt::Key_Return);
+        QCOMPARE(rig.line(2).breakPointCondition(), "1 < zoo+1");
+
+        QVERIFY(rig.trigger(cmdViewImmediateWindow));
+        rig.window()->commandWidget()->setFocus();
+        rig.type("1 + zo");
+        QTRY_COMPARE(listedNames(), QStringList("zoo"));
+        rig.press(Qt::Key_Tab);
+        QCOMPARE(rig.window()->commandWidget()->toPlainText(), "1 + zoo");
+    }
+};
+
+ORV_TEST(CompletionTest)
+#include "completion_test.moc"

@@ -1,0 +1,218 @@
+#include "editor/code_editor.h"
+#include "framework/commands/command.h"
+#include "model/project.h"
+#include "support/editor_fixture.h"
+#include "support/modal.h"
+#include "support/test_main.h"
+#include "toolwindows/project/project_explore_widget.h"
+#include "toolwindows/project/project_name.h"
+#include "toolwindows/project/tree_model.h"
+#include "toolwindows/project/tree_view.h"
+
+#include <QAbstractItemModelTester>
+#include <QCryptographicHash>
+#include <QLineEdit>
+
+namespace {
+
+// Every change of the tree is watched by Qt's model tester.
+class ExplorerRig : public EditorFixture
+{
+public:
+    ExplorerRig() { new QAbstractItemModelTester(model(), model()); }
+
+    KxOrvProjectExploreWidget* explorer() const { return window()->projectWidget(); }
+    KTreeView* view() const { return explorer()->treeView(); }
+    KTreeModel* model() const { return explorer()->model(); }
+
+    Project& addNamedProject(const QString& name, const QByteArray& password = {})
+    {
+        ProjectData data;
+        data.name = name;
+        data.modules = {{name + "Code", ModuleKind::Code, "work();"}, {name + "Form", ModuleKind::Form, {}}};
+        data.lock = !password.isEmpty();
+        if (data.lock)
+            data.digest = QCryptographicHash::hash(password, QCryptographicHash::Sha256).toHex();
+        return ide().addDocument(data)->project();
+    }
+
+    // The rows that the user sees, with the children of each in brackets.
+    QString shown(const QModelIndex& parent = {}) const
+    {
+        QStringList rows;
+        for (int row = 0; row < model()->rowCount(parent); ++row) {
+            const QModelIndex index = model()->index(row, 0, parent);
+            const QString children = view()->isExpanded(index) ? shown(index) : QString();
+            rows.append(index.data(Qt::EditRole).toString() + (children.isEmpty() ? "" : '[' + children + ']'));
+        }
+        return rows.join(' ');
+    }
+
+    QModelIndex node(const QString& name) const
+    {
+        return model()->match(model()->index(0, 0), Qt::EditRole, name, 1, Qt::MatchRecursive).value(0);
+    }
+
+    QString current() const { return view()->currentIndex().data(Qt::EditRole).toString(); }
+
+    // Leaves the focus in the tree.
+    void click(const QString& name) const
+    {
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(node(name)).center());
+        view()->setFocus();
+    }
+
+    void doubleClick(const QString& name) const
+    {
+        click(name);
+        QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(node(name)).center());
+    }
+
+    void rename(const QString& name, const QString& newName) const
+    {
+        click(name);
+        QVERIFY(trigger(cmdRenameModule));
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(edit);
+        QCOMPARE(edit->selectedText(), name);
+        QTest::keyClicks(edit, newName);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_VERIFY(!view()->isPersistentEditorOpen(view()->currentIndex()));
+    }
+};
+
+} // namespace
+
+class ProjectExplorerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void projectNames()
+    {
+        for (const char* name : {"Budget", "My project", "  padded ", "v1.2", "预算"})
+            QVERIFY2(isValidProjectName(name), name);
+        for (const char* name : {"", " \t", "end.", "end. ", "a/b", "a\\b", "a:b", "a*", "a?", "a\"", "<a", "a>", "a|b"})
+            QVERIFY2(!isValidProjectName(name), name);
+    }
+
+    void followsTheHost()
+    {
+        ExplorerRig rig;
+        Project& first = rig.addNamedProject("A");
+        rig.addNamedProject("B");
+        rig.addNamedProject("C");
+        QCOMPARE(rig.node("A").data().toString(), "A (" + documentName(first.hostDocument()) + ')');
+        rig.view()->collapse(rig.node("C"));
+        rig.ide().closeDocument(rig.ide().documents()[1]);
+        QCOMPARE(rig.shown(), "A[Sources[ACode] Forms[AForm]] C");
+
+        QList<IKJSModuleCode*> destroyed;
+        connect(rig.explorer(), &KxOrvProjectExploreWidget::codeModuleDestroy, this,
+                [&](IKJSModuleCode* module) { destroyed.append(module); });
+        IKJSModuleCode* code = first.codeModules().first();
+        rig.click("ACode");
+        code->remove();
+        first.formModules().first()->remove();
+        QCOMPARE(rig.shown(), "A[Sources Forms] C");
+        QCOMPARE(destroyed, QList<IKJSModuleCode*>({code}));
+        rig.explorer()->disconnect(this);
+    }
+
+    void insertsIntoTheCurrentNodesProjectAndTogglesFolders()
+    {
+        ExplorerRig rig;
+        rig.view()->setFocus();
+        QVERIFY(!rig.command(cmdInsertModule)->isEnabled());
+        Project& first = rig.addNamedProject("A");
+        rig.addNamedProject("B");
+        rig.view()->collapse(rig.node("B"));
+
+        rig.click("Forms");
+        QVERIFY(!rig.command(cmdRenameModule)->isEnabled() && !rig.command(cmdDeleteModule)->isEnabled());
+        QVERIFY(rig.trigger(cmdInsertModule));
+        QCOMPARE(rig.current(), "Module1");
+        QVERIFY(first.isModified());
+
+        rig.click("Forms");
+        QVERIFY(rig.trigger(cmdToggleFolders));
+        QCOMPARE(rig.shown(), "A[ACode AForm Module1] B");
+        QCOMPARE(rig.current(), "A");
+
+        rig.click("AForm");
+        QVERIFY(rig.trigger(cmdToggleFolders));
+        QCOMPARE(rig.shown(), "A[Sources[ACode Module1] Forms[AForm]] B");
+        QCOMPARE(rig.current(), "AForm");
+    }
+
+    void opensAndActivatesModules()
+    {
+        ExplorerRig rig;
+        Project& project = rig.addProject({"one();", "two();"});
+        const QVector<CodeModule*> modules = project.codeModules();
+        rig.doubleClick("Module2");
+        QCOMPARE(rig.window()->currentCodeEditor()->moduleCode(), modules[1]);
+        rig.click("Module1");
+        QCOMPARE(rig.window()->currentCodeEditor()->moduleCode(), modules[0]);
+
+        QTest::keyClick(rig.view(), Qt::Key_Down);
+        QCOMPARE(project.activeModule(), modules[1]);
+        QVERIFY(rig.view()->hasFocus());
+    }
+
+    void renamesInPlace()
+    {
+        ExplorerRig rig;
+        Project& project = rig.addNamedProject("A");
+        rig.rename("ACode", "Tools");
+        rig.rename("A", "Budget");
+        QCOMPARE(project.name(), "Budget");
+
+        const ModalResponder refusals;
+        rig.rename("Tools", "AForm");
+        QCOMPARE(refusals.count(), 1);
+        QCOMPARE(rig.shown(), "Budget[Sources[Tools] Forms[AForm]]");
+    }
+
+    void aLockedProjectOpensOnlyToItsPassword()
+    {
+        ExplorerRig rig;
+        rig.addNamedProject("A", "secret");
+        QCOMPARE(rig.shown(), "A");
+        rig.click("A");
+        for (const int id : {cmdInsertModule, cmdRenameModule, cmdToggleFolders})
+            QVERIFY(!rig.command(id)->isEnabled());
+        QVERIFY(!rig.model()->setData(rig.node("ACode"), "Renamed"));
+
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Asterisk}) {
+            const ModalResponder cancel(QDialogButtonBox::Cancel);
+            QTest::keyClick(rig.view(), key);
+            QCOMPARE(cancel.count(), 1);
+            QCOMPARE(rig.shown(), "A");
+            QVERIFY(!rig.view()->indexBelow(rig.node("A")).isValid());
+        }
+
+        const ModalResponder unlock([](QWidget* dialog) {
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(), "secret");
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        QTest::keyClick(rig.view(), Qt::Key_Right);
+        QCOMPARE(rig.shown(), "A[Sources[ACode] Forms[AForm]]");
+        rig.doubleClick("ACode");
+        QVERIFY(rig.window()->currentCodeEditor());
+    }
+
+    void anUnviewableProjectStaysShut()
+    {
+        ExplorerRig rig;
+        rig.addNamedProject("A").setViewable(false);
+        rig.view()->collapse(rig.node("A"));
+        const ModalResponder warning;
+        rig.doubleClick("A");
+        QVERIFY(warning.lastText().contains("Project is unviewable"));
+        QCOMPARE(rig.shown(), "A");
+    }
+};
+
+ORV_TEST(ProjectExplorerTest)
+#include "project_explorer_test.moc"
