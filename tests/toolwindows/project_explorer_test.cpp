@@ -92,7 +92,8 @@ private slots:
     {
         for (const char* name : {"Budget", "My project", "  padded ", "v1.2", "预算"})
             QVERIFY2(isValidProjectName(name), name);
-        for (const char* name : {"", " \t", "end.", "end. ", "a/b", "a\\b", "a:b", "a*", "a?", "a\"", "<a", "a>", "a|b"})
+        for (const char* name :
+             {"", " \t", "end.", "end. ", "a/b", "a\\b", "a:b", "a*", "a?", "a\"", "<a", "a>", "a|b"})
             QVERIFY2(!isValidProjectName(name), name);
     }
 
@@ -103,9 +104,10 @@ private slots:
         rig.addNamedProject("B");
         rig.addNamedProject("C");
         QCOMPARE(rig.node("A").data().toString(), "A (" + documentName(first.hostDocument()) + ')');
-        rig.view()->collapse(rig.node("C"));
+        rig.view()->collapse(rig.node("A"));
         rig.ide().closeDocument(rig.ide().documents()[1]);
-        QCOMPARE(rig.shown(), "A[Sources[ACode] Forms[AForm]] C");
+        QCOMPARE(rig.shown(), "A C[Sources[CCode] Forms[CForm]]");
+        rig.view()->expand(rig.node("A"));
 
         QList<IKJSModuleCode*> destroyed;
         connect(rig.explorer(), &KxOrvProjectExploreWidget::codeModuleDestroy, this,
@@ -114,7 +116,7 @@ private slots:
         rig.click("ACode");
         code->remove();
         first.formModules().first()->remove();
-        QCOMPARE(rig.shown(), "A[Sources Forms] C");
+        QCOMPARE(rig.shown(), "A[Sources Forms] C[Sources[CCode] Forms[CForm]]");
         QCOMPARE(destroyed, QList<IKJSModuleCode*>({code}));
         rig.explorer()->disconnect(this);
     }

@@ -38,8 +38,12 @@ void KxOrvCodeEditCompleter::updateCompletion(int reason)
         return;
     }
 
+    cursor.setPosition(position);
+    if (!isWanted(cursor.block().text(), cursor.columnNumber(), prefix)) {
+        hidePopup();
+        return;
+    }
     m_wordStart = position;
     m_wordLength = wordEnd - position;
-    cursor.setPosition(position);
     showCompletion(prefix, items, m_edit->cursorRect(cursor).translated(m_edit->viewport()->pos()));
 }

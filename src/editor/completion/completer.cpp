@@ -236,11 +236,17 @@ int KxOrvCompleter::widestRowWidth() const
     return popup()->sizeHintForIndex(longest).width();
 }
 
+bool KxOrvCompleter::isWanted(const QString& line, int wordColumn, const QString& prefix) const
+{
+    return !m_automatic || !prefix.isEmpty() || line.leftRef(wordColumn).endsWith(QLatin1Char('.'));
+}
+
 bool KxOrvCompleter::completeLine(QString text, int* column, QString* prefix, QHash<QString, int>* items,
                                   int reason) const
 {
     IKQAVEL* ide = KxOrvMainWindow::ideOf(this);
     IKJSProject* project = ide ? ide->currentProject() : nullptr;
     IScriptCodeModel* codeModel = isOpenToEditor(project) ? project->codeModel() : nullptr;
-    return codeModel && codeModel->completeText(&text, column, prefix, items, reason);
+    return codeModel && codeModel->completeText(&text, column, prefix, items, reason)
+           && isWanted(text, *column, *prefix);
 }

@@ -43,6 +43,8 @@ protected:
     virtual void updateCompletion(int reason) = 0;
 
     bool isAutomatic() const { return m_automatic; }
+    // Unasked, a list needs a begun name or a dot; after anything else it would only swallow the next Enter.
+    bool isWanted(const QString& line, int wordColumn, const QString& prefix) const;
     // Completes a line that belongs to no module, in the current project. `column` moves to the start of the word.
     bool completeLine(QString text, int* column, QString* prefix, QHash<QString, int>* items, int reason) const;
 

@@ -137,7 +137,8 @@ private slots:
         location.sourceName = u"%2";
         location.message = u"no";
         location.line = 900;
-        QVERIFY(send(HostNotify::ErrorWithLocation, module, u"", &location).endsWith("%2-Module1:Line 900 Column 1:\nno"));
+        QVERIFY(
+            send(HostNotify::ErrorWithLocation, module, u"", &location).endsWith("%2-Module1:Line 900 Column 1:\nno"));
         QVERIFY(send(HostNotify::ErrorWithLocation, nullptr, u"", &location).endsWith("%2:Line 900 Column 1:\nno"));
 
         vloSyntaxError error;
@@ -147,8 +148,9 @@ private slots:
         error.endPosition = error.startPosition + 1;
         error.kind = SyntaxErrorKind::IdentifierRedeclared;
         error.identifier = "a";
-        QVERIFY(send(HostNotify::SyntaxError, module, &error)
-                    .endsWith("Project-Module1:Line 3 Column 5:\nSyntax Error: Identifier 'a' has already been declared"));
+        QVERIFY(
+            send(HostNotify::SyntaxError, module, &error)
+                .endsWith("Project-Module1:Line 3 Column 5:\nSyntax Error: Identifier 'a' has already been declared"));
         QCOMPARE(rig.edit()->textCursor().selectedText(), "a");
 
         send(HostNotify::SyntaxError, nullptr, &error);

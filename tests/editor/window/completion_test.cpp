@@ -33,7 +33,8 @@ private slots:
     {
         EditorRig rig({});
         KxOrvCompleterModel model(rig.edit());
-        model.setItems({{"beta", CompletionMixed}, {"Alpha", CompletionNumber | CompletionString}, {"alpha2", CompletionNumber}});
+        model.setItems(
+            {{"beta", CompletionMixed}, {"Alpha", CompletionNumber | CompletionString}, {"alpha2", CompletionNumber}});
         QCOMPARE(model.stringList(), QStringList({"Alpha", "alpha2", "beta"}));
         const auto icon = [&](int row) { return model.index(row).data(Qt::DecorationRole).value<QIcon>().cacheKey(); };
         QCOMPARE(icon(0), icon(2));
@@ -63,6 +64,7 @@ private slots:
         QTest::newRow("narrowed") << QByteArray("oo") << "zoo";
         QTest::newRow("no match left") << QByteArray("ulu") << "zulu\n";
         QTest::newRow("past the word") << QByteArray(" = 1;") << "z = 1;\n";
+        QTest::newRow("word taken back") << QByteArray("\b") << "\n";
     }
 
     void aFastTypistNeverGetsAStaleItem()

@@ -27,7 +27,10 @@ public:
     }
 
     // Keys go where a keyboard's would: to an open popup, else to the widget with the focus.
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(keyTarget(), key, modifiers); }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(keyTarget(), key, modifiers);
+    }
     static void type(const QByteArray& text)
     {
         for (const char c : text)
@@ -46,7 +49,10 @@ public:
     KTextBlock line(int number) const { return module->document()->findBlockByNumber(number); }
     int cursorLine() const { return edit()->textCursor().blockNumber(); }
     void goTo(int number, int column = 0) const { edit()->setCursorPosition(line(number).position() + column); }
-    QPoint marginPoint(int number) const { return {6, qRound(edit()->blockBoundingGeometry(line(number)).center().y())}; }
+    QPoint marginPoint(int number) const
+    {
+        return {6, qRound(edit()->blockBoundingGeometry(line(number)).center().y())};
+    }
 
     void clickMargin(const char* name, int number, Qt::MouseButton button = Qt::LeftButton) const
     {

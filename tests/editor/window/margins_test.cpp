@@ -79,7 +79,7 @@ private slots:
         rig.line(2).setBreakPoint(BreakPointStatus::Disabled, true, "n > 1");
         const ModalResponder responder([&](QWidget* box) {
             for (QAbstractButton* each : box->findChildren<QAbstractButton*>()) {
-                if (!button.isEmpty() && each->text() == button)
+                if (!button.isEmpty() && each->text().remove('&') == button)
                     return each->click();
             }
             QTest::keyClick(box, Qt::Key_Escape);
