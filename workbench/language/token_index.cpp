@@ -31,8 +31,10 @@ bool seemsToHoldFunction(const std::vector<LexedToken>& tokens, size_t index)
 /// Whether the declaration of the function whose name is at the index begins in the first column.
 bool declarationStartsLine(const QString& text, const std::vector<LexedToken>& tokens, size_t index)
 {
-    while (index > 0 && isOneOf(tokens[index - 1].kind, TokenKind::Star, TokenKind::Function, TokenKind::Async))
+    while (index > 0 && tokens[index - 1].line == tokens[index].line
+           && isOneOf(tokens[index - 1].kind, TokenKind::Star, TokenKind::Function, TokenKind::Async)) {
         --index;
+    }
     return tokens[index].start == 0 || text.at(tokens[index].start - 1) == u'\n';
 }
 
