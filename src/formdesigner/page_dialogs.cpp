@@ -37,11 +37,17 @@ KxPageMoveDialog::KxPageMoveDialog(KJsControlData* multiPage)
     connect(m_moveDown, &QPushButton::clicked, this, &KxPageMoveDialog::onBtnMoveDownClicked);
     connect(m_pageList, &QListWidget::currentRowChanged, this, &KxPageMoveDialog::onCurrentRowChanged);
 
-    for (int i = 0; i < multiPage->childCount(); ++i) {
+    for (int i = 0; i < multiPage->childCount(); ++i)
         m_order.append(multiPage->child(i));
-        m_pageList->addItem(multiPage->child(i)->caption());
-    }
+    refillList();
     m_pageList->setCurrentRow(0);
+}
+
+void KxPageMoveDialog::refillList()
+{
+    m_pageList->clear();
+    for (const KJsControlData* page : qAsConst(m_order))
+        m_pageList->addItem(page->caption());
 }
 
 void KxPageMoveDialog::onBtnMoveUpClicked()
@@ -62,9 +68,7 @@ void KxPageMoveDialog::moveCurrentPage(int step)
         return;
 
     m_order.swapItemsAt(from, to);
-    const QString caption = m_pageList->item(from)->text();
-    m_pageList->item(from)->setText(m_pageList->item(to)->text());
-    m_pageList->item(to)->setText(caption);
+    refillList();
     m_pageList->setCurrentRow(to);
 }
 

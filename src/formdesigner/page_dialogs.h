@@ -26,6 +26,7 @@ public slots:
     void onCurrentRowChanged(int row);
 
 private:
+    void refillList();
     void moveCurrentPage(int step);
 
     QListWidget* m_pageList;

@@ -3,11 +3,13 @@
 #include "framework/commands/command.h"
 #include "host/controls/in_place_editors.h"
 #include "host/shell/tool_button.h"
+#include "model/document.h"
 #include "model/project.h"
 #include "support/modal.h"
 #include "support/test_main.h"
 
 #include <QListWidget>
+#include <QTemporaryDir>
 
 class CanvasTest : public QObject
 {
@@ -34,6 +36,26 @@ private slots:
         for (const int id : {cmdUndo, cmdUndo, cmdRedo, cmdRedo})
             QVERIFY(f.trigger(id));
         QCOMPARE(f.module->form().toXml(), xml);
+    }
+
+    void aFormOfEveryToolSurvivesSaveExportAndImport()
+    {
+        DesignerFixture f;
+        for (const KToolButton* tool : f.window()->toolBox()->findChildren<KToolButton*>())
+            f.drop(KxOrvToolBoxWidget::controlTypeOf(tool), QPoint(470, 350) - QPoint(20, 20) * f.root->childCount());
+        QCOMPARE(f.root->childCount(), 17);
+        const QString xml = f.module->form().toXml();
+
+        const QTemporaryDir folder;
+        const QString formFile = folder.filePath("UserForm1.uf");
+        QString text;
+        QVERIFY(f.ide().documents().first()->saveAs(folder.filePath("a.zdoc"), &text));
+        f.restart();
+        Project& project = f.workbench().actions().open(folder.filePath("a.zdoc"))->project();
+        QCOMPARE(project.exportModule(formFile, project.formModules().first()), FileResult::Ok);
+        project.formModules().first()->remove();
+        QCOMPARE(project.importModule(formFile, &text), FileResult::Ok);
+        QCOMPARE(project.formModules().first()->form().toXml(), xml);
     }
 
     void dropsThatCreateNothing()

@@ -1,6 +1,7 @@
 #include "designer_fixture.h"
 #include "formdesigner/properties/property_delegate.h"
 #include "formdesigner/properties/property_tree_widget.h"
+#include "mainwindow/areas/sub_window.h"
 #include "support/modal.h"
 #include "support/test_main.h"
 
@@ -200,6 +201,18 @@ private slots:
         f.drop(ctLabel, {10, 10});
         QVERIFY(!categories->topLevelItem(0)->isExpanded());
         QVERIFY(categories->topLevelItem(1)->isExpanded());
+    }
+
+    void followsTheCanvasThatTakesTheFocus()
+    {
+        PropertyFixture f;
+        f.addForm();
+        f.addModule();
+        QVERIFY(!f.tree->isEnabled());
+        f.window()->findSubWindow(f.module->window())->requestShow();
+        QTRY_VERIFY(f.canvas->hasFocus());
+        QVERIFY(f.tree->isEnabled());
+        QCOMPARE(f.shown(propName), "UserForm1");
     }
 
     void theFormMayGoUnderAPendingEdit()

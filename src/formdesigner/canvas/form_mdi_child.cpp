@@ -249,6 +249,11 @@ void KxOrvFormMdiChild::focusInEvent(QFocusEvent* event)
 
     formModule()->activate();
     main->selection()->setKind(selForm);
+    // Coming back from a code module, nothing else would turn the project tree and the property editor to the form.
+    m_window->activate();
+    main->propertyEditor()->setEditorsDisabled(false);
+    if (main->propertyEditor()->shownSelection() != selection())
+        main->propertyEditor()->refreshControlList(selection());
     QWidget::focusInEvent(event);
     // With the canvas in a window of its own, the main window must not hand the focus back to a code editor.
     if (main->focusWidget() != this)

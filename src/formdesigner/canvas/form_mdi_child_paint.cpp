@@ -94,6 +94,8 @@ void KxOrvFormMdiChild::initTitleBarOption(KJsControlData* form, QStyleOptionTit
         option->activeSubControls = QStyle::SC_TitleBarCloseButton;
         option->state |= QStyle::State_MouseOver;
     }
+    // The style shades the title with the text colour, which a dark skin makes as light as the title itself.
+    option->palette.setColor(QPalette::Text, Qt::black);
     option->titleBarState = QStyle::State_Active;
     option->titleBarFlags = Qt::WindowSystemMenuHint;
     option->icon = QIcon(QStringLiteral(":/icons/zid_logo.ico"));

@@ -88,6 +88,11 @@ KxOrvPropertyTreeWidget* KxOrvPropertyEditor::addTab(const TabNames& names, cons
     return tree;
 }
 
+KJsSelection* KxOrvPropertyEditor::shownSelection() const
+{
+    return m_shownSelection;
+}
+
 void KxOrvPropertyEditor::setEditorsDisabled(bool disabled)
 {
     m_selector->setDisabled(disabled);

@@ -23,6 +23,7 @@ public:
 
     // Null shows nothing.
     void refreshControlList(KJsSelection* selection);
+    KJsSelection* shownSelection() const;
     void setEditorsDisabled(bool disabled);
 
 public slots:
