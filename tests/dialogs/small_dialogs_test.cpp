@@ -139,7 +139,7 @@ private slots:
                 const QPoint before = box->pos();
                 QTest::mousePress(box->windowHandle(), Qt::LeftButton, {}, {300, y});
                 QTest::mouseMove(box->windowHandle(), {330, y});
-                QTest::mouseRelease(box->windowHandle(), Qt::LeftButton);
+                QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, {}, {300, y});
                 QCOMPARE(box->pos() - before, QPoint(y == 10 ? 30 : 0, 0));
             }
         });
