@@ -1,5 +1,7 @@
 #include "dialogs/dialog_helpers.h"
 
+#include "framework/widget_helpers.h"
+
 #include <QLabel>
 #include <QScreen>
 
@@ -18,6 +20,14 @@ QLabel* createPlainLabel(QWidget* parent)
     // One long word must not widen the label beyond its dialog.
     label->setMinimumWidth(1);
     return label;
+}
+
+void usePaleSelection(QWidget* view)
+{
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Highlight, QColor(0xbc, 0xd6, 0xfa));
+    view->setPalette(palette);
+    setHighlightedTextColor(view);
 }
 
 void fixAtSizeHint(QWidget* dialog)

@@ -31,6 +31,9 @@ QLabel* createBuddyLabel(const QString& text, QWidget* buddy);
 /// A wrapping label for text from a user or a script, which is never read as markup.
 QLabel* createPlainLabel(QWidget* parent);
 
+/// Shows the selection of a list or table as dark text on a pale ground, whatever the skin.
+void usePaleSelection(QWidget* view);
+
 /// Takes away the maximise button and fixes the dialog at its size hint.
 void fixAtSizeHint(QWidget* dialog);
 /// Fixes the dialog at that width, and as high as its wrapped texts need or the screen allows.

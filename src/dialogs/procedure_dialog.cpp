@@ -31,6 +31,7 @@ KxOrvProceDureDialog::KxOrvProceDureDialog(QWidget* parent)
     setObjectName(QStringLiteral("KxOrvProceDureDialog"));
     setWindowTitle(orvTr("Add Procedure", "TxORV_INSERT_PROCEDURE_TITLE"));
 
+    m_nameEdit->setMinimumWidth(dp(180));
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(createBuddyLabel(orvTr("Procedure Name", "TxORV_INSERT_PROCEDURE_NAME"), m_nameEdit));
     nameRow->addSpacing(dp(2));

@@ -34,6 +34,8 @@ KxOrvStatusBar::KxOrvStatusBar(QWidget* parent)
     : QStatusBar(parent)
 {
     setFixedHeight(dp(barHeight));
+    // Qt would otherwise raise the negative margin to that of the safe area, 0.
+    setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
     setContentsMargins(0, dp(-3), 0, 0);
     setAcceptDrops(true);
     addPermanentWidget(createStrip());

@@ -119,6 +119,23 @@ private slots:
         QCOMPARE(outline(menu(editor, menuHelp)), "97 | 96");
     }
 
+    void offersTheAssistantOnlyWhereTheHostDoes()
+    {
+        const auto cleanUp = qScopeGuard([] { QFile::remove(lumrt::lumcmc::userFile()); });
+        EditorFixture editor;
+        KCommand* assistant = editor.workbench().hostWindow().commands()->addCommand("VuDoZodoZudodu");
+        const auto hasToolBar = [&](const char* appName) {
+            QSettings(lumrt::lumcmc::userFile(), QSettings::IniFormat).setValue("Product/appName", appName);
+            KxOrvCmdMgr commands(editor.window());
+            commands.init();
+            return commands.toolBar(toolBarAssistant) != nullptr;
+        };
+        QVERIFY(!hasToolBar("zid"));
+        QVERIFY(hasToolBar("nu"));
+        connect(assistant, &KCommand::updateRequested, assistant, [assistant] { assistant->setEnabled(false); });
+        QVERIFY(!hasToolBar("nu"));
+    }
+
     void fillsInNamesAndKeys()
     {
         EditorFixture editor;

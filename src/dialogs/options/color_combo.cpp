@@ -4,6 +4,7 @@
 #include "framework/widget_helpers.h"
 #include "host/shell/application.h"
 
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 
@@ -41,6 +42,15 @@ constexpr NamedColor namedColors[] = {
 constexpr int autoIndex = 0;
 constexpr int defaultIndex = 1;
 constexpr int customIndex = std::size(namedColors);
+
+/// Outlined, or the colour of the box itself would not show.
+QPixmap swatchOf(const QColor& color)
+{
+    QPixmap swatch(dp(15), dp(15));
+    swatch.fill(Qt::gray);
+    QPainter(&swatch).fillRect(swatch.rect().adjusted(1, 1, -1, -1), color);
+    return swatch;
+}
 
 } // namespace
 
@@ -95,8 +105,6 @@ void KOrvColorCombo::pickCustomColor(const QColor& fallback)
 
 void KOrvColorCombo::setItemColor(int index, const QColor& color)
 {
-    QPixmap swatch(dp(15), dp(15));
-    swatch.fill(color);
-    setItemIcon(index, swatch);
+    setItemIcon(index, swatchOf(color));
     setItemData(index, color);
 }

@@ -109,7 +109,7 @@ void KxOrvFontColorWidget::setUpFormatControls()
 {
     for (int type = 0; type < formatTypeCount; ++type)
         m_itemList->addItem(KxOrvTextFormatScheme::displayName(type));
-    setHighlightedTextColor(m_itemList);
+    usePaleSelection(m_itemList);
 
     for (QPushButton* button : {m_customForegroundButton, m_customBackgroundButton})
         button->setText(orvTr("Custom", "TxORV_FONT_CUSTOM"));
@@ -156,6 +156,7 @@ QLayout* KxOrvFontColorWidget::createFormatColumn()
     column->addSpacing(dp(13));
     column->addWidget(m_boldBox);
     column->addSpacing(dp(13));
+    column->addStretch();
     column->addLayout(labelled({"Sample", "TxORV_FONT_SAMPLE"}, m_sample));
     return column;
 }

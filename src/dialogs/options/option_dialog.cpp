@@ -41,7 +41,7 @@ KxOrvOptionDialog::KxOrvOptionDialog(QWidget* parent)
     m_pageList->setMaximumWidth(dp(150));
     m_pageList->setFocusPolicy(Qt::WheelFocus);
     m_pageList->setSpacing(dp(1));
-    setHighlightedTextColor(m_pageList);
+    usePaleSelection(m_pageList);
     connect(m_pageList, &QListWidget::currentItemChanged, this, &KxOrvOptionDialog::changePage);
 
     m_pageStack->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -1,5 +1,6 @@
 #include "dialogs/options/shortcut_page.h"
 
+#include "dialogs/dialog_helpers.h"
 #include "dialogs/options/key_capture.h"
 #include "framework/commands/command.h"
 #include "framework/commands/command_manager.h"
@@ -88,6 +89,9 @@ KxOrvShortcutWidget::KxOrvShortcutWidget(QWidget* parent)
     auto* table = new QTableView(this);
     table->setModel(m_model);
     table->setItemDelegate(delegate);
+    // The delegate keeps the text colour of the skin in a selected cell.
+    if (!KDrawHelpFunc::isDarkSkin())
+        usePaleSelection(table);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
