@@ -73,6 +73,8 @@ int main(int argc, char** argv)
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, QFile::encodeName(home.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt Test would attach a debugger to a crashed test, and wait for it.
+    qputenv("QTEST_DISABLE_STACK_DUMP", "1");
 
     QByteArrayList arguments(argv + 1, argv + argc);
     KxApplication application(argc, argv);

@@ -103,7 +103,7 @@ private slots:
     {
         open({"function main() {\n let sum = 0;\n for (let i = 0; i < 3; i++)\n  sum += square(i);\n "
               "console.log(sum);\n}",
-              "function square(x) {\n let result = x * x;\n return result;\n}"});
+              "function square(x) {\n let result = x * x;\n return 0 + result;\n}"});
         setBreakPoint(0, 1, {}, BreakPointStatus::Disabled);
         setBreakPoint(1, 1, "x === 2");
         const StopScript stops(debugger(), {

@@ -75,6 +75,7 @@ private slots:
             click(form, "CloseButton");
         });
         module->window()->setVisible(true);
+        QCoreApplication::processEvents();
         QVERIFY(editor.trigger(cmdRunMacro));
         QVERIFY(!user.isActive());
         QCOMPARE(module->text(), design);

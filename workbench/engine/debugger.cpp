@@ -208,7 +208,7 @@ bool Debugger::run(Project& project, const std::function<bool()>& body)
 
 void Debugger::finishRun()
 {
-    m_aborted = false;
+    m_aborted = m_breakWanted = false;
     m_continueTimer.stop();
     emit finished();
     if (std::exchange(m_inDebugLayout, false)) {
@@ -258,6 +258,7 @@ QJsonArray Debugger::fingerprint(Project& project) const
 Debugger::Reply Debugger::execute(Project& project, QJsonObject message)
 {
     message["project"] = project.id();
+    message["breakWanted"] = m_breakWanted;
     return request(message);
 }
 

@@ -114,6 +114,8 @@ private:
     QVector<Project*> m_runs;
     /// The innermost run is executing code, rather than waiting for a form.
     bool m_busy = false;
+    /// Break was chosen and no stop has come yet; the engine may not even have started.
+    bool m_breakWanted = false;
     /// The engine is gone, but the runs have not all returned yet.
     bool m_aborted = false;
     std::function<void()> m_abortReport;

@@ -29,6 +29,7 @@ void replyWithError(IORVInspectorCallback* callback, const QString& message)
 
 void Debugger::waitAtStop(const QJsonArray& frames)
 {
+    m_breakWanted = false;
     if (m_runs.isEmpty() || !isOpenToEditor(m_runs.last()))
         return m_engine.send({{"op", "resume"}});
 
@@ -146,7 +147,9 @@ HRESULT Debugger::stepOver()
 
 HRESULT Debugger::breakExecution()
 {
-    if (m_busy && !m_stop)
+    // While a form waits for its user, the next event procedure stops.
+    m_breakWanted = !m_runs.isEmpty() && !m_stop;
+    if (m_breakWanted && m_busy)
         m_engine.send({{"op", "pause"}});
     return S_OK;
 }

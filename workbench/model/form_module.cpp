@@ -48,6 +48,7 @@ HRESULT FormModule::run()
 void FormModule::openFollowUp()
 {
     activate();
+    m_project.ide().offerFormTools();
     m_project.ide().notify(HostNotify::ModuleActivated, &m_project);
 }
 

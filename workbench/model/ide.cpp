@@ -233,6 +233,17 @@ bool Ide::isEditorVisible()
     return visible != 0;
 }
 
+void Ide::offerFormTools()
+{
+    if (debugState() != DebugState::None || std::exchange(m_formToolsOffered, true))
+        return;
+    // The editor carries out requests for its tool windows only on its way back to the normal layout.
+    notify(HostNotify::EnterDebugLayout);
+    for (const ToolWindowId id : {ToolWindowId::ToolBox, ToolWindowId::PropertyEditor})
+        m_toolWindows.item(int(id) - 1)->setVisible(true);
+    notify(HostNotify::LeaveDebugLayout);
+}
+
 void Ide::shutDown()
 {
     m_closing = true;

@@ -74,6 +74,8 @@ public:
     /// Has the toolbars brought up to date once the user pauses; many requests make one update.
     void requestCommandUpdate();
     bool isEditorVisible();
+    /// Brings up the toolbox and the property editor for the first form that the user opens.
+    void offerFormTools();
     /// Closes the editor for good.
     void shutDown();
 
@@ -112,5 +114,6 @@ private:
     QTimer m_commandUpdateTimer;
     QTimer m_retireTimer;
     int m_untitledCount = 0;
+    bool m_formToolsOffered = false;
     bool m_closing = false;
 };

@@ -276,13 +276,14 @@ Module* Project::createModule(const ModuleData& data)
     return m_modules.owned.append(std::make_unique<CodeModule>(*this, ++m_lastModuleId, data));
 }
 
-IKJSModuleBase* Project::addModule(const ModuleData& data, bool show)
+IKJSModuleBase* Project::addModule(const ModuleData& data)
 {
     IKJSModuleBase* module = createModule(data)->face();
     setModified(true);
     m_ide.notify(HostNotify::ModuleAdded, module);
-    if (show)
-        module->window()->setVisible(true);
+    module->window()->setVisible(true);
+    if (IKJSModuleForm* form = asFormModule(module))
+        form->openFollowUp();
     return module;
 }
 

@@ -55,8 +55,8 @@ public:
     QVector<FormModule*> formModules() const;
     /// The code module that was active last, or else the first code module, or else the first form; may be null.
     IKJSModuleBase* preferredModule() const;
-    /// Adds the module and announces it; its name must be free and a form's XML sound or empty.
-    IKJSModuleBase* addModule(const ModuleData& data, bool show = true);
+    /// Adds the module and shows it; its name must be free and a form's XML sound or empty.
+    IKJSModuleBase* addModule(const ModuleData& data);
     void removeModule(Module* module);
     void setActiveModule(Module* module);
     /// Whether the module, or a new one for null, may take that name.

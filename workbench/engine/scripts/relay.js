@@ -94,6 +94,8 @@ function evaluateInFrame({ frame, text }, options) {
 function startRun(request) {
     runs.add(request.id);
     entering = Boolean(request.stopAtEntry);
+    if (request.breakWanted)
+        commands.pause();
     toMainThread(request);
 }
 
