@@ -116,8 +116,7 @@ private slots:
             <Frame Name="Group"><OptionButton Name="One" Value="true"/><OptionButton Name="Two"/></Frame>
             <MultiPage Name="Pages" Value="1"><Page Name="P1"/><Page Name="P2"><ToggleButton Name="Toggle"/></Page></MultiPage>
             <VLayout Name="Column"><ScrollBar Name="Bar" Max="500" Value="300"/><VSpacer Name="Gap"/></VLayout>
-            <SpinButton Name="Spin"/></UserForm>)"},
-                          false);
+            <SpinButton Name="Spin"/></UserForm>)"});
 
         const std::pair<const char*, const char*> cases[] = {
             {"[F.Rows.Value, F.Rows.List, F.Pages.Value, F.Bar.Value, F.Toggle.Visible]",
