@@ -13,21 +13,10 @@
 
 #include <algorithm>
 
-namespace {
-
-// Wraps an argument of the base class, to run before its constructor.
-int& withScreenScale(int& argc)
-{
-    lumshell::prepareScreenScale();
-    return argc;
-}
-
-} // namespace
-
 KApplication::KApplication(int& argc, char** argv)
-    : QApplication(withScreenScale(argc), argv)
+    : QApplication(lumshell::ScreenScaleSetup().around(argc), argv)
 {
-    KZIDStyle::setDpi(lumshell::settleScreenScale());
+    KZIDStyle::setDpi(lumshell::remainingScreenScale());
     setStyle(new lumshell::ShellStyle);
     lumshell::installFonts();
     m_skin = new KAppSkin(this);

@@ -1,13 +1,10 @@
 #include "shell/screen_scale.h"
 
-#include "shell/x11.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace lumshell {
 namespace {
@@ -15,24 +12,14 @@ namespace {
 constexpr qreal baseDpi = 96;
 constexpr char dpiVariable[] = "QT_FONT_DPI";
 
-bool dpiVariableIsOurs = false;
-
 qreal snappedFactor(qreal dpi)
 {
     return std::max(1.0, std::round(dpi / baseDpi * 4) / 4);
 }
 
-// Nothing for a window system that scales by a factor of its own.
-std::optional<qreal> dpiThatQtWillSee()
-{
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        return baseDpi; // It would make up 100.
-    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? std::nullopt : x11::probeDpi();
-}
-
 } // namespace
 
-void prepareScreenScale()
+ScreenScaleSetup::ScreenScaleSetup()
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
@@ -43,17 +30,28 @@ void prepareScreenScale()
     if (qEnvironmentVariableIsSet(dpiVariable))
         return;
     if (const std::optional<qreal> dpi = dpiThatQtWillSee())
-        dpiVariableIsOurs = qputenv(dpiVariable, QByteArray::number(snappedFactor(*dpi) * baseDpi));
+        m_overridesDpi = qputenv(dpiVariable, QByteArray::number(snappedFactor(*dpi) * baseDpi));
 }
 
-qreal settleScreenScale()
+ScreenScaleSetup::~ScreenScaleSetup()
+{
+    // The programs that we start should not inherit it.
+    if (m_overridesDpi)
+        qunsetenv(dpiVariable);
+}
+
+// Nothing for a window system that scales by a factor of its own.
+std::optional<qreal> ScreenScaleSetup::dpiThatQtWillSee()
+{
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        return baseDpi; // It would make up 100.
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? std::nullopt : m_server.emplace().dpi();
+}
+
+qreal remainingScreenScale()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal remainder = screen ? snappedFactor(screen->logicalDotsPerInch()) : 1;
-    // Qt has read it for good, and the programs that we start should not inherit it.
-    if (dpiVariableIsOurs)
-        qunsetenv(dpiVariable);
-    return remainder;
+    return screen ? snappedFactor(screen->logicalDotsPerInch()) : 1;
 }
 
 } // namespace lumshell

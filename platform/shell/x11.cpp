@@ -1,7 +1,6 @@
 #include "shell/x11.h"
 
 #include <QByteArrayList>
-#include <QScopeGuard>
 #include <QScopedPointer>
 #include <QString>
 #include <QX11Info>
@@ -28,16 +27,24 @@ QByteArray resourceDatabase(xcb_connection_t* connection, xcb_window_t root)
 
 } // namespace
 
-std::optional<qreal> probeDpi()
+ServerProbe::ServerProbe()
+    : m_connection(xcb_connect(nullptr, nullptr))
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const auto disconnect = qScopeGuard([connection] { xcb_disconnect(connection); });
-    if (xcb_connection_has_error(connection))
+}
+
+ServerProbe::~ServerProbe()
+{
+    xcb_disconnect(m_connection);
+}
+
+std::optional<qreal> ServerProbe::dpi() const
+{
+    if (xcb_connection_has_error(m_connection))
         return std::nullopt;
 
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
     const QByteArray key = "Xft.dpi:";
-    const QByteArrayList resources = resourceDatabase(connection, screen->root).split('\n');
+    const QByteArrayList resources = resourceDatabase(m_connection, screen->root).split('\n');
     for (const QByteArray& resource : resources) {
         if (resource.startsWith(key))
             return resource.mid(key.size()).trimmed().toDouble();

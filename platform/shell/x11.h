@@ -6,12 +6,24 @@
 #include <optional>
 
 class QString;
+struct xcb_connection_t;
 
 namespace lumshell::x11 {
 
-// The resolution that the user set (Xft.dpi), or else the measured one; nothing without a server. It makes its own
-// connection, and so works before there is an application object.
-std::optional<qreal> probeDpi();
+// A connection of its own, for what must be known before there is an application object.
+class ServerProbe
+{
+public:
+    ServerProbe();
+    ~ServerProbe();
+    Q_DISABLE_COPY_MOVE(ServerProbe)
+
+    // The resolution that the user set (Xft.dpi), or else the measured one; nothing without a server.
+    std::optional<qreal> dpi() const;
+
+private:
+    xcb_connection_t* m_connection;
+};
 
 bool isInUse();
 bool isCompositing();
