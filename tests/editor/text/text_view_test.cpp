@@ -1,0 +1,199 @@
+#include "text_fixture.h"
+
+
+#include "framework/commands/command_manager.h"
+#include "framework/settings/code_editor_manager.h"
+#include "framework/settings/font_manager.h"
+#include "host/document/code_document.h"
+#include "host/document/foldable_blocks.h"
+#include "support/test_main.h"
+
+#include <QBackingStore>
+#include <QRandomGenerator>
+
+namespace {
+
+QString longFunction(int bodyLines)
+{
+    return "function f() {\n" + numberedLines(bodyLines) + "\n}\n";
+}
+
+/// Gives each format type a colour whose blue is the type's number.
+void numberTheColours(TextFixture& text)
+{
+    KxOrvTextFormatScheme* scheme = text.commands()->fontMgr()->textEditorDisplay()->formatScheme();
+    for (int type = 0; type < formatTypeCount; ++type)
+        scheme->entryAt(type)->foreground.userColor = QColor(0, 0, type);
+    text.edit->clearHighlightRanges();
+}
+
+/// For each character of the line, the hexadecimal digit of its format type.
+QString typesOf(TextFixture& text, int line)
+{
+    const KTextBlock block = text.block(line);
+    QVector<QTextLayout::FormatRange> ranges;
+    text.edit->blockHighlightFormats(block, &ranges);
+    QString types(block.text().size(), u' ');
+    for (const auto& [start, length, format] : qAsConst(ranges))
+        types.replace(start, length, QString::number(format.foreground().color().blue(), 16).repeated(length));
+    return types;
+}
+
+/// What the window shows of the widget, after whatever repaints were asked for and no others.
+QImage onScreen(QWidget* widget)
+{
+    QCoreApplication::processEvents();
+    const auto* image = static_cast<QImage*>(widget->backingStore()->paintDevice());
+    return image->copy(QRect(widget->mapTo(widget->window(), QPoint()), widget->size()));
+}
+
+QRgb backgroundAt(TextFixture& text, int line, int column)
+{
+    return onScreen(text.edit->viewport()).pixel(text.pointAt(line, column) + QPoint(4, 2 - text.edit->lineHeight() / 2));
+}
+
+} // namespace
+
+class TextViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
+
+    void everyLineGetsAllItsColours()
+    {
+        TextFixture text("function f() { a.b.c; /* x\ny */ g([|1]) }");
+        numberTheColours(text);
+        for (int pass = 0; pass < 2; ++pass) {
+            QCOMPARE(typesOf(text, 1), "1111 c9a3a9 9");
+            QCOMPARE(typesOf(text, 0), "77777777 e99 9 cbdbdb 1111");
+        }
+        text.type("<Left>");
+        QCOMPARE(typesOf(text, 1), "1111 ca939a 9");
+        text.commands()->fontMgr()->resetToDefaults();
+    }
+
+    void foldsAreSkippedAndOpenedByTheCursor()
+    {
+        TextFixture text(longFunction(200).insert(40, u'|') + numberedLines(300));
+        const int maximum = text.edit->verticalScrollBar()->maximum();
+        const int hidden = text.block(100).position();
+        text.edit->foldableBlocks()->setBlockFoldedStatus(text.block(0), true);
+        QCOMPARE(text.edit->verticalScrollBar()->maximum(), maximum - 200);
+        QCOMPARE(text.edit->textCursor().blockNumber(), 0);
+        QCOMPARE(text.edit->blockAtPosition(text.pointAt(1, 0).y()), text.block(201));
+        QCOMPARE(text.edit->blockBoundingRect(text.block(100)), QRectF());
+
+        text.type("<Down>x");
+        QCOMPARE(text.edit->textCursor().blockNumber(), 201);
+        text.edit->setTopLine(5);
+        QCOMPARE(text.edit->firstVisibleBlock(), text.block(205));
+
+        text.edit->setCursorPosition(hidden);
+        QCOMPARE(text.edit->verticalScrollBar()->maximum(), maximum);
+        QVERIFY(text.isCursorInSight());
+    }
+
+    void pagingKeepsTheRow()
+    {
+        TextFixture text(u'|' + numberedLines(200));
+        text.type("<Down><Down><PgDown>");
+        QVERIFY(text.topLine() > 5);
+        QCOMPARE(text.edit->textCursor().blockNumber(), text.topLine() + 2);
+        text.type(QStringLiteral("<PgDown>").repeated(30));
+        QCOMPARE(text.edit->textCursor().blockNumber(), 199);
+        QVERIFY(text.isCursorInSight());
+        text.type("<PgUp>");
+        QCOMPARE(text.edit->textCursor().blockNumber(), text.topLine() + 2);
+        text.type(QStringLiteral("<Shift+PgUp>").repeated(30));
+        QCOMPARE(text.edit->textCursor().position(), 0);
+        QVERIFY(text.edit->canCopy());
+    }
+
+    void theWidthFollowsTheWidestLine()
+    {
+        TextFixture text("a\n|" + QString(400, u'x'));
+        const QScrollBar* bar = text.edit->horizontalScrollBar();
+        text.type("<End>yy");
+        QVERIFY(bar->value() > 0 && text.isCursorInSight());
+        text.type("<Home><Return><Shift+End><Backspace>");
+        QCOMPARE(bar->maximum(), 0);
+    }
+
+    void findMatchesHaveTheirColours()
+    {
+        TextFixture text("a ^xx| xx");
+        KTextCursor cursor = text.edit->textCursor();
+        text.edit->setFindSelections(cursor.find("xx", false, 0), false);
+        QCOMPARE(backgroundAt(text, 0, 2), 0xffbc33ee);
+        QCOMPARE(backgroundAt(text, 0, 5), 0xff8b05f8);
+        text.edit->setFindSelections(cursor.find("xx", false, 0), true);
+        QCOMPARE(backgroundAt(text, 0, 2), 0xff909c7e);
+        cursor.clearFind();
+        text.edit->viewport()->update();
+        QCOMPARE(backgroundAt(text, 0, 5), backgroundAt(text, 0, 1));
+    }
+
+    // Catches whatever changes the picture without asking for its repaint.
+    void partialRepaintsLeaveNothingStale()
+    {
+        TextFixture text(u'|' + QStringLiteral("function f(a) {\n\tif (a.b) {\n\t\tg([1,\n\t\t\t2]);\n\t}\n}\n").repeated(20));
+        text.commands()->codeEditorMgr()->setAutoListCompletion(false);
+        const QStringList keys = QStringLiteral("a ( { } /* */ ` <Return> <Backspace> <Del> <Tab> <Left> <Right> <Up> <Down> "
+                                                "<Down> <End> <Home> <Shift+Down> <Shift+Up> <Shift+Left> <PgDown> "
+                                                "<PgUp> <Ctrl+Z> <Ctrl+Z> <Ins>")
+                                     .split(u' ');
+        QWidget* window = text.edit->parentWidget();
+        const QRect compared(0, 0, text.edit->geometry().right(), text.edit->height());
+        QRandomGenerator random(7);
+        for (int step = 0; step < 400; ++step) {
+            const QString key = keys[random.bounded(keys.size())];
+            text.type(key);
+            const QImage partial = onScreen(window).copy(compared);
+            window->update();
+            QVERIFY2(partial == onScreen(window).copy(compared), qPrintable(QStringLiteral("%1: %2").arg(step).arg(key)));
+        }
+        text.commands()->codeEditorMgr()->setAutoListCompletion(true);
+    }
+
+    void hostileTextComesBackUnchanged_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::newRow("a line of 1 MB") << QStringLiteral("a.b(1);").repeated(150000);
+        QTest::newRow("1 MB of mixed scripts") << QStringLiteral("x=\u00e9\u4f60\U0001F600 \u0645;").repeated(120000);
+        QTest::newRow("open brackets") << QStringLiteral("{[(").repeated(34000);
+        QTest::newRow("open brackets on their lines") << QStringLiteral("{\n").repeated(100000);
+        QTest::newRow("unclosed comment") << "/*" + numberedLines(20000);
+        const char16_t odd[] = u"a\0b\xd800 \xdc00\u2028\u0301\r\x7f\t\u0301`${";
+        QTest::newRow("odd characters") << QString::fromUtf16(odd, std::size(odd) - 1);
+    }
+
+    void hostileTextComesBackUnchanged()
+    {
+        QFETCH(QString, content);
+        TextFixture text(u'|' + content);
+        for (const char* keys : {"<Right>x", "<Ctrl+End>", "<Left><Shift+Left>", "(", "<Up><Return>", "<Ctrl+A>"}) {
+            text.type(keys);
+            QVERIFY(!onScreen(text.edit).isNull());
+            QVERIFY(text.isCursorInSight());
+        }
+        text.click(0, 3);
+        while (text.edit->document()->isUndoAvailable())
+            text.edit->undo();
+        QVERIFY(text.edit->toPlainText() == content);
+    }
+
+    void outlivesItsModule()
+    {
+        TextFixture text("a|b");
+        text.edit->clearModuleWindow();
+        text.type("x<Return><Down><PgDown>");
+        text.click(0, 1);
+        QVERIFY(!onScreen(text.edit).isNull());
+        QCOMPARE(text.edit->cursorRect(), QRect());
+    }
+};
+
+ORV_TEST(TextViewTest)
+#include "text_view_test.moc"
