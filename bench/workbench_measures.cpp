@@ -1,0 +1,188 @@
+// The measures of debugging, designing and starting.
+#include "measures.h"
+
+#include "bench_editor.h"
+#include "host/controls/commands_manager.h"
+#include "host/controls/control_convert.h"
+#include "host/document/text_block.h"
+#include "host/runtime/dirs.h"
+#include "host/shell/application.h"
+#include "model/code_module.h"
+#include "model/form_module.h"
+
+#include <QAbstractItemView>
+#include <QDockWidget>
+#include <QProcess>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int localCount = 20;
+constexpr int valueColumn = 1;
+constexpr int firstStepLine = 2;
+constexpr int formColumns = 20;
+constexpr int formRows = 10;
+constexpr QSize formCell(48, 40);
+constexpr QSize controlSize(40, 24);
+
+/// A function whose line `firstStepLine + n` gives all its locals the value n + 1.
+QString steppedFunction(int stepCount)
+{
+    QStringList names;
+    for (int local = 0; local < localCount; ++local)
+        names.append(QStringLiteral("v%1").arg(local));
+    QString code = "function stepped() {\n\tlet " + names.join(" = 0, ") + " = 0;\n";
+    for (int step = 1; step <= stepCount + 1; ++step)
+        code += QStringLiteral("\t%1 = %2;\n").arg(names.join(" = "), QString::number(step));
+    return code + "}\n";
+}
+
+QAbstractItemView* raiseLocals(QWidget* window)
+{
+    const QList<QDockWidget*> docks = window->findChildren<QDockWidget*>();
+    for (QDockWidget* dock : docks) {
+        if (dock->windowTitle().startsWith(QLatin1String("Local"))) {
+            dock->show();
+            dock->raise();
+            return dock->findChild<QAbstractItemView*>();
+        }
+    }
+    throw BenchError("there is no locals view");
+}
+
+bool allLocalsAre(const QAbstractItemModel* locals, int value)
+{
+    int count = 0;
+    for (int row = 0; row < locals->rowCount(); ++row)
+        count += locals->index(row, valueColumn).data().toString() == QString::number(value);
+    return count == localCount;
+}
+
+void fillForm(KJsForm& form)
+{
+    constexpr KJsControlType types[] = {ctLabel, ctTextEdit, ctCommandButton, ctCheckBox, ctComboBox};
+    KJsFormData* root = form.rootControl();
+    const auto toEmu = KOrvCtrlConvert::Dp2EmuY;
+    root->setWidth(toEmu((formColumns + 1) * formCell.width()));
+    root->setHeight(toEmu((formRows + 2) * formCell.height()));
+
+    KOrvCommandsManager commands(nullptr);
+    for (int index = 0; index < formColumns * formRows; ++index) {
+        KJsControlData* control = commands.addControl(form.selection(), root, types[index % std::size(types)], {}, nullptr);
+        control->setWidth(toEmu(controlSize.width()));
+        control->setHeight(toEmu(controlSize.height()));
+        control->setX(toEmu(index % formColumns * formCell.width()));
+        control->setY(toEmu(index / formColumns * formCell.height()));
+    }
+}
+
+} // namespace
+
+// A stop waits in an event loop that the next step ends, so each sample spans two calls of the handler.
+Samples measureStep(BenchEditor& editor, const QString& /*code*/, int count)
+{
+    CodeModule* module = editor.openInTheMiddle(steppedFunction(count));
+    module->document()->findBlockByNumber(firstStepLine).setBreakPoint(BreakPointStatus::Enabled);
+    Debugger& debugger = editor.workbench().debugger();
+
+    Samples samples;
+    QElapsedTimer timer;
+    int value = 0;
+    QAbstractItemView* locals = nullptr;
+    std::optional<PaintProbe> values;
+    PaintProbe arrow(editor.window()->findChild<QWidget*>(QStringLiteral("BreakPointArea")), [&] {
+        return !debugger.callStack().empty() && debugger.callStack().front().line == firstStepLine + value;
+    });
+
+    const auto onStop = [&] {
+        if (!locals) {
+            locals = raiseLocals(editor.window());
+            values.emplace(locals->viewport(), [&] { return allLocalsAre(locals->model(), value); });
+        } else {
+            waitUntil("the arrow and the locals", [&] { return arrow.hasPainted() && values->hasPainted(); });
+            samples.add(timer);
+        }
+        settle();
+        if (samples.count() == count) {
+            debugger.reset();
+            return;
+        }
+        ++value;
+        arrow.reset();
+        values->reset();
+        timer.start();
+        pressKey(editor.window(), Qt::Key_F10);
+    };
+
+    // An exception must not pass through the event loop.
+    std::exception_ptr failure;
+    const auto onStopSafely = [&] {
+        try {
+            onStop();
+        } catch (const BenchError&) {
+            failure = std::current_exception();
+            debugger.reset();
+        }
+    };
+    QObject::connect(&debugger, &Debugger::stopped, &arrow, onStopSafely, Qt::QueuedConnection);
+    debugger.runFunction(module->owningProject(), QStringLiteral("stepped"));
+    if (failure)
+        std::rethrow_exception(failure);
+    if (samples.count() < count)
+        throw BenchError("the script did not stop at every line");
+    return samples;
+}
+
+Samples measureForm(BenchEditor& editor, const QString& /*code*/, int count)
+{
+    editor.openInTheMiddle({});
+    KJsForm design(QStringLiteral("UserForm1"));
+    fillForm(design);
+    FormModule* module = editor.open({design.name(), ModuleKind::Form, design.toXml()})->project().formModules().first();
+    module->window()->setVisible(true);
+    settle();
+
+    QWidget* canvas = shownWidget(editor.window(), "KxOrvFormMdiChild");
+    QWidget* properties = shownWidget(shownWidget(editor.window(), "KxOrvPropertyEditor"), "QTreeView");
+    const auto selectNext = [&](int) {
+        const KJsControlData* before = module->selection()->activeControl();
+        pressKey(canvas, Qt::Key_Tab);
+        if (module->selection()->activeControl() == before)
+            throw BenchError("Tab did not select the next control");
+    };
+    return timeUntilPainted({canvas, static_cast<QAbstractScrollArea*>(properties)->viewport()}, count, selectNext);
+}
+
+Samples measureStart(BenchEditor& /*editor*/, const QString& /*code*/, int count)
+{
+    Samples samples;
+    while (samples.count() < count) {
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer timer;
+        timer.start();
+        probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--") + startProbeOption});
+        if (!probe.waitForReadyRead())
+            throw BenchError("the started editor did not paint");
+        samples.add(timer);
+        probe.waitForFinished();
+    }
+    return samples;
+}
+
+void runStartProbe()
+{
+    const QString example = lumrt::dirs::resources(QStringLiteral("examples")) + "/Example.zdoc";
+    if (!QFile::exists(example))
+        throw BenchError("the example is missing");
+    Workbench workbench(editorFactory());
+    workbench.showEditor();
+    workbench.actions().open(example);
+
+    QWidget* edit = shownWidget(KxApplication::instance()->orvMainWindow(), "KxOrvCodeEdit");
+    const PaintProbe probe(static_cast<QAbstractScrollArea*>(edit)->viewport());
+    waitUntil("the first paint", [&probe] { return probe.hasPainted(); });
+    std::puts("painted");
+    std::fflush(stdout);
+}
