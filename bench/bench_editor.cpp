@@ -32,7 +32,8 @@ void writeUserSettings(bool minimap)
 
     const QDir folder(lumrt::dirs::officeData(true) + "/qavel");
     QSaveFile file(folder.filePath(QStringLiteral("qavel.cfg")));
-    if (!folder.mkpath(".") || !file.open(QIODevice::WriteOnly) || file.write(settings.toByteArray()) < 0 || !file.commit())
+    if (!folder.mkpath(".") || !file.open(QIODevice::WriteOnly) || file.write(settings.toByteArray()) < 0
+        || !file.commit())
         throw BenchError("cannot write the settings");
 }
 

@@ -105,7 +105,8 @@ void run()
 
     const QStringList chosen = parser.value(only).split(u',', Qt::SkipEmptyParts);
     for (const QString& name : chosen) {
-        if (std::none_of(std::begin(measures), std::end(measures), [&](const Measure& each) { return name == each.name; }))
+        if (std::none_of(std::begin(measures), std::end(measures),
+                         [&](const Measure& each) { return name == each.name; }))
             throw BenchError("there is no measure named " + name.toStdString());
     }
     const QStringList texts = textsToMeasure(parser.positionalArguments());

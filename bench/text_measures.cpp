@@ -30,7 +30,8 @@ Samples timePaging(QAbstractScrollArea* edit, int count)
         if (bar->value() == bar->maximum())
             pressKey(edit, Qt::Key_Home, Qt::ControlModifier);
     };
-    return timeUntilPainted({edit->viewport()}, count, [edit](int) { pressKey(edit, Qt::Key_PageDown); }, turnBack);
+    return timeUntilPainted(
+        {edit->viewport()}, count, [edit](int) { pressKey(edit, Qt::Key_PageDown); }, turnBack);
 }
 
 /// Types statements, each on a new line.
@@ -115,7 +116,8 @@ Samples measureEnter(BenchEditor& editor, const QString& code, int count)
         pressKey(edit, Qt::Key_End);
         edit->verticalScrollBar()->setValue(bar->value() + 2);
     };
-    return timeUntilPainted({edit->viewport()}, count, [edit](int) { pressKey(edit, Qt::Key_Return); }, goToNextLine);
+    return timeUntilPainted(
+        {edit->viewport()}, count, [edit](int) { pressKey(edit, Qt::Key_Return); }, goToNextLine);
 }
 
 Samples measureCaret(BenchEditor& editor, const QString& code, int count)
@@ -126,7 +128,8 @@ Samples measureCaret(BenchEditor& editor, const QString& code, int count)
         if (!module->window()->cursor()->block().next().isValid())
             module->gotoLine(1);
     };
-    return timeUntilPainted({edit->viewport()}, count, [edit](int) { pressKey(edit, Qt::Key_Down); }, stayAboveTheEnd);
+    return timeUntilPainted(
+        {edit->viewport()}, count, [edit](int) { pressKey(edit, Qt::Key_Down); }, stayAboveTheEnd);
 }
 
 Samples measurePage(BenchEditor& editor, const QString& code, int count)

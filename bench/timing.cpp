@@ -69,7 +69,8 @@ Samples timeUntilPainted(const std::vector<QWidget*>& widgets, int count, const 
         QElapsedTimer timer;
         timer.start();
         action(index);
-        waitUntil("a paint", [&] { return std::all_of(probes.begin(), probes.end(), std::mem_fn(&PaintProbe::hasPainted)); });
+        waitUntil("a paint",
+                  [&] { return std::all_of(probes.begin(), probes.end(), std::mem_fn(&PaintProbe::hasPainted)); });
         samples.add(timer);
     }
     return samples;

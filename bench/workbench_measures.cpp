@@ -69,7 +69,8 @@ void fillForm(KJsForm& form)
 
     KOrvCommandsManager commands(nullptr);
     for (int index = 0; index < formColumns * formRows; ++index) {
-        KJsControlData* control = commands.addControl(form.selection(), root, types[index % std::size(types)], {}, nullptr);
+        KJsControlData* control =
+            commands.addControl(form.selection(), root, types[index % std::size(types)], {}, nullptr);
         control->setWidth(toEmu(controlSize.width()));
         control->setHeight(toEmu(controlSize.height()));
         control->setX(toEmu(index % formColumns * formCell.width()));
@@ -139,7 +140,8 @@ Samples measureForm(BenchEditor& editor, const QString& /*code*/, int count)
     editor.openInTheMiddle({});
     KJsForm design(QStringLiteral("UserForm1"));
     fillForm(design);
-    FormModule* module = editor.open({design.name(), ModuleKind::Form, design.toXml()})->project().formModules().first();
+    FormModule* module =
+        editor.open({design.name(), ModuleKind::Form, design.toXml()})->project().formModules().first();
     module->window()->setVisible(true);
     settle();
 

@@ -39,15 +39,24 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("follows");
-        QTest::newRow("empty line") << "|" << "|";
-        QTest::newRow("inside the indentation") << "\t |  a" << "\t |";
-        QTest::newRow("end of the line") << "  a;|" << "  |";
-        QTest::newRow("after an opening brace") << "  if (a) {|" << "  \t|";
-        QTest::newRow("between braces") << "  {|}" << "  \t|\n  ";
-        QTest::newRow("before an opening brace") << "\tf() |{" << "\t|";
-        QTest::newRow("before a closing brace") << "\t\ta;|}" << "\t|";
-        QTest::newRow("before a closing brace, unindented") << "a;|}" << "|";
-        QTest::newRow("middle of a statement") << " a +| b" << " \t|";
+        QTest::newRow("empty line") << "|"
+                                    << "|";
+        QTest::newRow("inside the indentation") << "\t |  a"
+                                                << "\t |";
+        QTest::newRow("end of the line") << "  a;|"
+                                         << "  |";
+        QTest::newRow("after an opening brace") << "  if (a) {|"
+                                                << "  \t|";
+        QTest::newRow("between braces") << "  {|}"
+                                        << "  \t|\n  ";
+        QTest::newRow("before an opening brace") << "\tf() |{"
+                                                 << "\t|";
+        QTest::newRow("before a closing brace") << "\t\ta;|}"
+                                                << "\t|";
+        QTest::newRow("before a closing brace, unindented") << "a;|}"
+                                                            << "|";
+        QTest::newRow("middle of a statement") << " a +| b"
+                                               << " \t|";
     }
 
     void autoIndent()
@@ -69,9 +78,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("toggled");
-        QTest::newRow("blank lines stay") << "\ta\n \nb" << "//\ta\n \n//b";
-        QTest::newRow("one line without decides") << "//a\nb // c" << "////a\n//b // c";
-        QTest::newRow("only the first marker goes") << "  // a // b\n\n////c" << "   a // b\n\n//c";
+        QTest::newRow("blank lines stay") << "\ta\n \nb"
+                                          << "//\ta\n \n//b";
+        QTest::newRow("one line without decides") << "//a\nb // c"
+                                                  << "////a\n//b // c";
+        QTest::newRow("only the first marker goes") << "  // a // b\n\n////c"
+                                                    << "   a // b\n\n//c";
     }
 
     void lineComments()
@@ -84,14 +96,22 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("toggled");
-        QTest::newRow("adds") << "a <b\nc> d" << "a /*<b\nc>*/ d";
-        QTest::newRow("adds without a selection") << "a<>b" << "a/*<>*/b";
-        QTest::newRow("markers around") << "/*x*/ /* <b> */ /*y*/" << "/*x*/  <b>  /*y*/";
-        QTest::newRow("markers on the end lines") << "<a /* b\nc */ d>" << "<a  b\nc  d>";
-        QTest::newRow("touches the comment") << "a /* b<> c */" << "a  b<> c ";
-        QTest::newRow("inside the markers") << "a/<*b*>/c" << "a<b>c";
-        QTest::newRow("beside the comment") << "<a> /* b */" << "/*<a>*/ /* b */";
-        QTest::newRow("markers that share a star") << "a /*<>/ b" << "a /*/*<>*// b";
+        QTest::newRow("adds") << "a <b\nc> d"
+                              << "a /*<b\nc>*/ d";
+        QTest::newRow("adds without a selection") << "a<>b"
+                                                  << "a/*<>*/b";
+        QTest::newRow("markers around") << "/*x*/ /* <b> */ /*y*/"
+                                        << "/*x*/  <b>  /*y*/";
+        QTest::newRow("markers on the end lines") << "<a /* b\nc */ d>"
+                                                  << "<a  b\nc  d>";
+        QTest::newRow("touches the comment") << "a /* b<> c */"
+                                             << "a  b<> c ";
+        QTest::newRow("inside the markers") << "a/<*b*>/c"
+                                            << "a<b>c";
+        QTest::newRow("beside the comment") << "<a> /* b */"
+                                            << "/*<a>*/ /* b */";
+        QTest::newRow("markers that share a star") << "a /*<>/ b"
+                                                   << "a /*/*<>*// b";
     }
 
     void blockComments()

@@ -86,7 +86,8 @@ private slots:
 
     void partOfRightToLeftTextHasAnExtent()
     {
-        const KLineLayout layout("a = '\u0645\u0631\u062d\u0628\u0627';", std::make_shared<KLineFont>(codeFont(), tabStop));
+        const KLineLayout layout("a = '\u0645\u0631\u062d\u0628\u0627';",
+                                 std::make_shared<KLineFont>(codeFont(), tabStop));
         const KLineLayout::Extent first = layout.extent(5, 6);
         const KLineLayout::Extent last = layout.extent(9, 10);
         QVERIFY(last.left < last.right && last.right < first.left && first.left < first.right);

@@ -45,13 +45,20 @@ private slots:
         QTest::addColumn<int>("toColumn");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("after");
-        QTest::newRow("straight, also on short lines") << 0 << 2 << 4 << "()" << "abcd()|efg\nab()|\nabcd()|efg";
-        QTest::newRow("right, past short lines") << 0 << 2 << 6 << "" << "abcd^ef|g\nab\nabcd^ef|g";
-        QTest::newRow("left and up") << 2 << 0 << 1 << "" << "a|bcd^efg\na|b^\na|bcd^efg";
-        QTest::newRow("Del and Tab") << 0 << 2 << 6 << "<Del><Tab>" << "abcd\t|g\nab\nabcd\t|g";
-        QTest::newRow("keys extend all") << 0 << 2 << 5 << "<Shift+Right>" << "abcd^ef|g\nab\nabcd^ef|g";
-        QTest::newRow("cursors that meet are one") << 0 << 2 << 4 << "<Ctrl+Home>x" << "x|abcdefg\nab\nabcdefg";
-        QTest::newRow("Select All ends it") << 0 << 2 << 4 << "<Ctrl+A>x" << "x|";
+        QTest::newRow("straight, also on short lines") << 0 << 2 << 4 << "()"
+                                                       << "abcd()|efg\nab()|\nabcd()|efg";
+        QTest::newRow("right, past short lines") << 0 << 2 << 6 << ""
+                                                 << "abcd^ef|g\nab\nabcd^ef|g";
+        QTest::newRow("left and up") << 2 << 0 << 1 << ""
+                                     << "a|bcd^efg\na|b^\na|bcd^efg";
+        QTest::newRow("Del and Tab") << 0 << 2 << 6 << "<Del><Tab>"
+                                     << "abcd\t|g\nab\nabcd\t|g";
+        QTest::newRow("keys extend all") << 0 << 2 << 5 << "<Shift+Right>"
+                                         << "abcd^ef|g\nab\nabcd^ef|g";
+        QTest::newRow("cursors that meet are one") << 0 << 2 << 4 << "<Ctrl+Home>x"
+                                                   << "x|abcdefg\nab\nabcdefg";
+        QTest::newRow("Select All ends it") << 0 << 2 << 4 << "<Ctrl+A>x"
+                                            << "x|";
     }
 
     void columnSelection()

@@ -1,6 +1,6 @@
 #include "text_fixture.h"
 
-
+#include "editor/code_editor.h"
 #include "framework/commands/command_manager.h"
 #include "framework/settings/code_editor_manager.h"
 #include "framework/settings/font_manager.h"
@@ -49,7 +49,8 @@ QImage onScreen(QWidget* widget)
 
 QRgb backgroundAt(TextFixture& text, int line, int column)
 {
-    return onScreen(text.edit->viewport()).pixel(text.pointAt(line, column) + QPoint(4, 2 - text.edit->lineHeight() / 2));
+    return onScreen(text.edit->viewport())
+        .pixel(text.pointAt(line, column) + QPoint(4, 2 - text.edit->lineHeight() / 2));
 }
 
 } // namespace
@@ -138,12 +139,14 @@ private slots:
     // Catches whatever changes the picture without asking for its repaint.
     void partialRepaintsLeaveNothingStale()
     {
-        TextFixture text(u'|' + QStringLiteral("function f(a) {\n\tif (a.b) {\n\t\tg([1,\n\t\t\t2]);\n\t}\n}\n").repeated(20));
+        TextFixture text(
+            u'|' + QStringLiteral("function f(a) {\n\tif (a.b) {\n\t\tg([1,\n\t\t\t2]);\n\t}\n}\n").repeated(20));
         text.commands()->codeEditorMgr()->setAutoListCompletion(false);
-        const QStringList keys = QStringLiteral("a ( { } /* */ ` <Return> <Backspace> <Del> <Tab> <Left> <Right> <Up> <Down> "
-                                                "<Down> <End> <Home> <Shift+Down> <Shift+Up> <Shift+Left> <PgDown> "
-                                                "<PgUp> <Ctrl+Z> <Ctrl+Z> <Ins>")
-                                     .split(u' ');
+        const QStringList keys =
+            QStringLiteral("a ( { } /* */ ` <Return> <Backspace> <Del> <Tab> <Left> <Right> <Up> <Down> "
+                           "<Down> <End> <Home> <Shift+Down> <Shift+Up> <Shift+Left> <PgDown> "
+                           "<PgUp> <Ctrl+Z> <Ctrl+Z> <Ins>")
+                .split(u' ');
         QWidget* window = text.edit->parentWidget();
         const QRect compared(0, 0, text.edit->geometry().right(), text.edit->height());
         QRandomGenerator random(7);
@@ -152,7 +155,8 @@ private slots:
             text.type(key);
             const QImage partial = onScreen(window).copy(compared);
             window->update();
-            QVERIFY2(partial == onScreen(window).copy(compared), qPrintable(QStringLiteral("%1: %2").arg(step).arg(key)));
+            QVERIFY2(partial == onScreen(window).copy(compared),
+                     qPrintable(QStringLiteral("%1: %2").arg(step).arg(key)));
         }
         text.commands()->codeEditorMgr()->setAutoListCompletion(true);
     }
@@ -173,7 +177,8 @@ private slots:
     {
         QFETCH(QString, content);
         TextFixture text(u'|' + content);
-        for (const char* keys : {"<Right>x", "<Ctrl+End>", "<Left><Shift+Left>", "(", "<Up><Return>", "<Ctrl+A>"}) {
+        for (const char* keys :
+             {"<Right>x", "<Ctrl+End>", "<Left><Shift+Left>", "(", "<Up><Return>", "<Ctrl+A><Shift+Left>"}) {
             text.type(keys);
             QVERIFY(!onScreen(text.edit).isNull());
             QVERIFY(text.isCursorInSight());
@@ -187,7 +192,7 @@ private slots:
     void outlivesItsModule()
     {
         TextFixture text("a|b");
-        text.edit->clearModuleWindow();
+        text.window()->currentCodeEditor()->detachModule();
         text.type("x<Return><Down><PgDown>");
         text.click(0, 1);
         QVERIFY(!onScreen(text.edit).isNull());
