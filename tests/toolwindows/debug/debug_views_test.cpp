@@ -1,0 +1,279 @@
+#include "debug_fixture.h"
+
+#include "framework/commands/command.h"
+#include "host/document/text_block.h"
+#include "mainwindow/selection.h"
+#include "support/modal.h"
+#include "support/test_main.h"
+#include "toolwindows/debug/stack_widget.h"
+#include "toolwindows/debug/watch_popup.h"
+
+#include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTableWidget>
+
+namespace {
+
+using Tree = DebugFixture::Tree;
+
+QString stoppingAfter(const QString& statements)
+{
+    return "function main() {\n" + statements + "\ndebugger;\n}";
+}
+
+void drop(Tree* tree, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    QDropEvent event({}, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    tree->dropEvent(&event);
+    QCOMPARE(event.dropAction(), Qt::CopyAction);
+}
+
+} // namespace
+
+class DebugViewsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void debugsANestedCallAcrossTwoModules()
+    {
+        DebugFixture f;
+        Project& project = f.addProject({"function main() {\n"
+                                         "    let sum = 0;\n"
+                                         "    [1, 2, 3].forEach((n) => {\n"
+                                         "        sum += price(n);\n"
+                                         "    });\n"
+                                         "    console.log(sum);\n"
+                                         "}",
+                                         "function price(count) {\n"
+                                         "    const item = { name: 'nail', cost: { net: 10 } };\n"
+                                         "    const total = times(count, item.cost.net);\n"
+                                         "    return total;\n"
+                                         "}\n"
+                                         "function times(a, b) {\n"
+                                         "    return a * b;\n"
+                                         "}"});
+        project.codeModules()[1]->document()->findBlockByNumber(2).setBreakPoint(BreakPointStatus::Enabled, false,
+                                                                                 "count == 2");
+        KxOrvStackWidget* stack = f.window()->stackWidget();
+        auto* table = stack->findChild<QTableWidget*>();
+        const auto frame = [table](int row) { return table->item(row, 1)->text().section(").", 1); };
+
+        const auto atBreakPoint = [&] {
+            QCOMPARE(frame(0), "Module2.price Line 3");
+            QCOMPARE(frame(1), "Module1.<Anonymous Function> Line 4");
+            QCOMPARE(stack->rowIcons(0), QStringList({"reddot", "yellowarrow"}));
+
+            const QPoint caller = table->visualItemRect(table->item(1, 1)).center();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, caller);
+            QCOMPARE(f.window()->selection()->kind(), selDebug);
+            QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, caller);
+            QCOMPARE(stack->rowIcons(1), QStringList("currentstack"));
+            QTRY_COMPARE(f.value(f.locals(), {"n"}), "2");
+            stack->onCellItemDoubleClicked(table->item(0, 1));
+
+            Tree* locals = f.locals();
+            QTRY_COMPARE(f.value(locals, {"item", "name"}), "\"nail\"");
+            QTRY_COMPARE(f.value(locals, {"item", "cost", "net"}), "10");
+            f.assign(locals, {"count"}, "100");
+            QTRY_COMPARE(f.value(locals, {"count"}), "100");
+            QVERIFY(f.trigger(cmdStepInto));
+        };
+        const auto inCall = [&] {
+            QCOMPARE(frame(0), "Module2.times Line 7");
+            QTRY_COMPARE(f.value(f.locals(), {"a"}), "100");
+            QVERIFY(f.trigger(cmdStepOut));
+        };
+        const auto afterCall = [&] {
+            QTRY_COMPARE(f.value(f.locals(), {"total"}), "1000");
+            f.continueRun();
+        };
+        f.runMain({atBreakPoint, inCall, afterCall});
+
+        QCOMPARE(f.output().trimmed(), "1040");
+        QVERIFY(!f.window()->localVarWidget()->isEnabled());
+        QVERIFY(!stack->isEnabled());
+    }
+
+    void showsEveryKindOfValue()
+    {
+        const QVector<QStringList> rows{
+            {"1 / 3", "0.333333", "number"},
+            {"'a'", "\"a\"", "string"},
+            {"NaN", "NaN", "number"},
+            {"-0", "-0", "number"},
+            {"-1 / 0", "-Infinity", "number"},
+            {"2n ** 70n", "1180591620717411303424n", "bigint"},
+            {"null", "null", "/object"},
+            {"main", "", "function"},
+            {"[1, 'b']", "[1,\"b\"]", "Array/object"},
+            {"new Date(5)", "5", "Date/object"},
+            {"none || some", "[7]", "Object/object"},
+            {"missing", "<Expression is not defined>", ""},
+            {"none.x", "<Application-defined or object-defined error>", ""},
+        };
+        DebugFixture f;
+        f.addModule(stoppingAfter("const none = null, some = { x: 7 };"));
+        f.runMain({[&] {
+            Tree* watches = f.watches();
+            for (const QStringList& row : rows) {
+                QVERIFY(f.trigger(cmdWatchAddWatch));
+                f.enter(row[0]);
+                QTRY_COMPARE(f.type(watches, {row[0]}), row[2]);
+                QTRY_COMPARE(f.value(watches, {row[0]}), row[1]);
+            }
+            QCOMPARE(watches->model()->rowCount(), rows.size() + 1);
+        }});
+    }
+
+    void takesKeysForDataAndKeepsTheModelSound()
+    {
+        DebugFixture f;
+        f.addModule(stoppingAfter("const o = { '\"]+console.log(1)+o[\"': 1, 'a\\\\b\\n': 2 }, other = { o: 3 };"));
+        f.runMain({[&] {
+            Tree* watches = f.watches();
+            QAbstractItemModelTester tester(watches->model());
+            drop(watches, "o || other");
+            QTRY_COMPARE(f.value(watches, {"o || other", "\"]+console.log(1)+o[\""}), "1");
+            QTRY_COMPARE(f.value(watches, {"o || other", "a\\b\n"}), "2");
+
+            // The children go while one of them is current.
+            watches->expandAll();
+            watches->setCurrentIndex(f.row(watches, {"o || other", "a\\b\n"}));
+            watches->model()->setData(f.row(watches, {"o || other"}), "other");
+            QTRY_COMPARE(f.value(watches, {"other", "o"}), "3");
+        }});
+        QCOMPARE(f.output(), "");
+    }
+
+    void assignsOnlyAChangedText()
+    {
+        DebugFixture f;
+        f.addModule("function main() {\nlet third = 1 / 3, path = 'a\\\\b';\ndebugger;\nconsole.log(third * 3, path);\n}");
+        f.runMain({[&] {
+            Tree* locals = f.locals();
+            f.assign(locals, {"third"}, {});
+            f.assign(locals, {"path"}, {});
+
+            ModalResponder warning;
+            locals->model()->setData(f.row(locals, {"third"}).siblingAtColumn(KxOrvTableModel::ValueColumn), "");
+            QVERIFY(warning.lastText().contains("Value shoule not be empty."));
+            f.continueRun();
+        }});
+        QCOMPARE(f.output().trimmed(), "1 a\\b");
+    }
+
+    void offersTheCommandsOfEachView()
+    {
+        DebugFixture f;
+        f.addModule(stoppingAfter("const o = { x: 1 };"));
+        f.runMain({[&] {
+            Tree* watches = f.watches();
+            for (const char* expression : {"1", "o", "3"})
+                drop(watches, expression);
+            QTRY_COMPARE(f.value(watches, {"o", "x"}), "1");
+            watches->setCurrentIndex(f.row(watches, {"o", "x"}));
+            QVERIFY(f.trigger(cmdCopy));
+            QCOMPARE(QApplication::clipboard()->text(), "x\n1\nnumber");
+            QVERIFY(f.trigger(cmdWatchDeleteWatch));
+            QCOMPARE(f.row(watches, {"3"}).row(), 1);
+
+            QVERIFY(f.trigger(cmdWatchClearAllWatches));
+            QCOMPARE(watches->model()->rowCount(), 1);
+            watches->setCurrentIndex(watches->model()->index(0, 0));
+            for (const CommandId id : {cmdCopy, cmdWatchDeleteWatch, cmdWatchClearAllWatches, cmdWatchEditValue})
+                QVERIFY(!f.command(id)->isEnabled());
+
+            f.locals();
+            for (const CommandId id : {cmdWatchAddWatch, cmdWatchEditWatch, cmdClear, cmdPaste})
+                QVERIFY(!f.command(id)->isVisible());
+        }});
+    }
+
+    void ignoresADropOnAViewWithoutRows()
+    {
+        DebugFixture f;
+        f.addModule(stoppingAfter({}));
+        f.runMain({[&] {
+            drop(f.locals(), "x");
+            QCOMPARE(f.locals()->model()->rowCount(), 0);
+        }});
+    }
+
+    void evaluatesOnlyTheRowsOnScreen()
+    {
+        DebugFixture f;
+        f.addModule(stoppingAfter("const big = { a: null }; big.a = big; let reads = 0;\n"
+                                  "for (let i = 0; i < 100000; i++)\n"
+                                  "    Object.defineProperty(big, 'k' + i, { enumerable: true, get: () => ++reads });"));
+        f.runMain({[&] {
+            Tree* watches = f.watches();
+            drop(watches, "big");
+            QTRY_COMPARE_WITH_TIMEOUT(watches->model()->rowCount(f.row(watches, {"big"})), 100001, 20000);
+            watches->expand(f.row(watches, {"big"}));
+            QTRY_COMPARE_WITH_TIMEOUT(f.type(watches, {"big", "k0"}), "number", 20000);
+
+            KxOrvWatchPopup* popup = KxOrvWatchPopup::create(f.window(), "big", {});
+            f.window()->setWatchPopup(popup);
+            popup->show();
+            QTRY_VERIFY_WITH_TIMEOUT(popup->tree()->model()->hasChildren(f.row(popup->tree(), {"big"})), 20000);
+            const int oneRow = popup->tree()->sizeHintForRow(0);
+            popup->tree()->expand(f.row(popup->tree(), {"big"}));
+            QCOMPARE(popup->height() / oneRow, 15);
+            QTRY_VERIFY_WITH_TIMEOUT(!f.value(popup->tree(), {"big", "k0"}).isEmpty(), 20000);
+
+            drop(watches, "reads");
+            QTRY_COMPARE_WITH_TIMEOUT(f.type(watches, {"reads"}), "number", 20000);
+            QVERIFY(f.value(watches, {"reads"}).toInt() < 100);
+        }});
+    }
+
+    void survivesTheLossOfARowThatIsBeingEvaluated()
+    {
+        DebugFixture f;
+        f.addModule(stoppingAfter("const slow = () => { for (const end = Date.now() + 400; Date.now() < end;); return {}; };"));
+        f.runMain({[&] {
+            Tree* watches = f.watches();
+            QSignalSpy done(watches->tableModel(), &KxOrvTableModel::dataChange);
+            drop(watches, "slow()");
+            drop(watches, "2");
+            watches->tableModel()->update();
+            // Queued behind the evaluation, which lets it in.
+            QMetaObject::invokeMethod(watches, &Tree::clearAllWatches, Qt::QueuedConnection);
+            QVERIFY(done.wait());
+
+            drop(watches, "(() => { while (true); })()");
+            drop(watches, "3");
+            QTRY_COMPARE_WITH_TIMEOUT(f.value(watches, {"3"}), "3", 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(f.value(watches, {"(() => { while (true); })()"}),
+                                      "<The evaluation took too long>", 10000);
+        }});
+    }
+
+    void showsADataTipOnlyForAValue()
+    {
+        DebugFixture f;
+        f.addModule(stoppingAfter("let n = 5;"));
+        f.runMain({[&] {
+            for (const char* expression : {"", "main", "missing"})
+                QVERIFY(!KxOrvWatchPopup::create(f.window(), expression, {}));
+
+            const QPointer<KxOrvWatchPopup> popup = KxOrvWatchPopup::create(f.window(), "n", {});
+            f.window()->setWatchPopup(popup);
+            popup->show();
+            Tree* tree = popup->tree();
+            QTRY_COMPARE(f.value(tree, {"n"}), "5");
+            QCOMPARE(tree->model()->rowCount(), 1);
+
+            tree->model()->setData(tree->model()->index(0, KxOrvTableModel::ValueColumn), "n + 1");
+            QTRY_COMPARE(f.value(tree, {"n"}), "6");
+            QTRY_COMPARE(f.value(f.locals(), {"n"}), "6");
+        }});
+    }
+};
+
+ORV_TEST(DebugViewsTest)
+#include "debug_views_test.moc"

@@ -1,0 +1,263 @@
+#include "find_fixture.h"
+
+#include "mainwindow/areas/sub_window.h"
+#include "support/modal.h"
+#include "support/test_main.h"
+
+namespace {
+
+using Settings = KxOrvFindReplaceMgr;
+
+QStringList itemsOf(const QComboBox* box)
+{
+    QStringList items;
+    for (int index = 0; index < box->count(); ++index)
+        items << box->itemText(index);
+    return items;
+}
+
+bool showsMarks(KxOrvCodeEdit* edit)
+{
+    const QImage image = edit->viewport()->grab().toImage();
+    for (int y = 0; y < edit->lineHeight(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor(0x8B05F8))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class FindReplaceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void marksFollowTheFindTextAndTheCode()
+    {
+        FindFixture f;
+        f.addModule("one two");
+        f.openFind("tw");
+        QVERIFY(showsMarks(f.edit()));
+        f.type("x");
+        QVERIFY(!showsMarks(f.edit()));
+
+        f.edit()->setFocus();
+        f.type("twx");
+        QVERIFY(showsMarks(f.edit()));
+        f.click("ClearButton");
+        QVERIFY(!showsMarks(f.edit()));
+
+        f.openFind("two");
+        f.press(Qt::Key_Escape);
+        QVERIFY(!showsMarks(f.edit()));
+        QVERIFY(!f.bar()->isVisible());
+        QVERIFY(f.edit()->hasFocus());
+    }
+
+    void wrapsAroundModulesInBothDirections()
+    {
+        FindFixture f;
+        f.addProject({"ab ab", "none", "- ab"});
+        ModalResponder messages;
+        f.openFind("ab");
+        f.chooseScope(Settings::CurrentProject);
+
+        for (const char* expected : {"Module1 0-2", "Module1 3-5", "Module3 2-4", "Module1 0-2"}) {
+            QCOMPARE(messages.count(), 0);
+            f.press(Qt::Key_Return);
+            QCOMPARE(f.selection(), expected);
+            QCOMPARE(f.bar()->attachedEdit(), f.edit());
+            QTRY_VERIFY(f.findBox()->hasFocus());
+        }
+        QVERIFY(messages.lastText().contains("Finding reached the starting point of the search"));
+
+        for (const char* expected : {"Module3 2-4", "Module1 3-5"}) {
+            f.press(Qt::Key_F3, Qt::ShiftModifier);
+            QCOMPARE(f.selection(), expected);
+        }
+    }
+
+    void findNextFromTheEditorLeavesItTheKeyboard()
+    {
+        FindFixture f;
+        Project& project = f.addProject({"ab", "- ab"});
+        f.openFind("ab");
+        f.chooseScope(Settings::CurrentProject);
+        f.press(Qt::Key_Escape);
+
+        f.press(Qt::Key_F3);
+        f.press(Qt::Key_F3);
+        QCOMPARE(f.selection(), "Module2 2-4");
+        f.type("x");
+        QCOMPARE(project.codeModules()[1]->text(), "- x");
+    }
+
+    void replacesAllInTwoProjectsWithOneUndoStepEach()
+    {
+        FindFixture f;
+        Project& locked = f.addProject({"a secret"});
+        locked.protection()->lock = true;
+        locked.protection()->digest = "00";
+        const QVector<CodeModule*> modules = f.addProject({"a a", "-a\na"}).codeModules()
+            + f.addProject({"aa"}).codeModules();
+        ModalResponder messages;
+        f.openReplace("a", "<a>");
+        f.chooseScope(Settings::AllProjects);
+        f.press(Qt::Key_A, Qt::AltModifier);
+
+        QVERIFY(messages.lastText().contains("Replaced 6 find result"));
+        QCOMPARE(locked.codeModules()[0]->text(), "a secret");
+        const QStringList replaced{"<a> <a>", "-<a>\n<a>", "<a><a>"};
+        const QStringList original{"a a", "-a\na", "aa"};
+        for (int i = 0; i < modules.size(); ++i) {
+            QCOMPARE(modules[i]->text(), replaced[i]);
+            f.show(modules[i])->undo();
+            QCOMPARE(modules[i]->text(), original[i]);
+        }
+    }
+
+    void replacesAll_data()
+    {
+        QTest::addColumn<QString>("find");
+        QTest::addColumn<QString>("toggle");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("case") << "Ab" << "CaseSensitive" << "ab $1 abc";
+        QTest::newRow("whole word") << "ab" << "WholeWord" << "$1 $1 abc";
+        QTest::newRow("expression") << "(b)c?" << "RegExp" << "a$1 A$1 a$1";
+        QTest::newRow("invalid") << "(a" << "RegExp" << "ab Ab abc";
+        QTest::newRow("empty matches") << "^" << "RegExp" << "ab Ab abc";
+        QTest::newRow("partly empty") << "c*" << "RegExp" << "ab Ab ab$1";
+    }
+    void replacesAll()
+    {
+        QFETCH(QString, find);
+        QFETCH(QString, toggle);
+        FindFixture f;
+        CodeModule* module = f.addModule("ab Ab abc");
+        f.settings()->setShowMessage(false);
+        f.openReplace(find, "$1");
+        f.click(qPrintable(toggle));
+        f.click("ReplaceAll");
+        QTEST(module->text(), "result");
+    }
+
+    void replaceNextTakesTheSelectedMatchAndMovesOn()
+    {
+        FindFixture f;
+        CodeModule* module = f.addModule("a a a a");
+        f.openReplace("a", "aa");
+        f.click("DoFind");
+        f.click("DoFind");
+        f.click("ReplaceNext");
+        QCOMPARE(module->text(), "a aa a a");
+        f.click("ReplaceNext");
+        f.click("ReplaceNext");
+        QCOMPARE(module->text(), "a aa aa aa");
+    }
+
+    void staysInsideTheSelectionWhileItChangesLength()
+    {
+        FindFixture f;
+        CodeModule* module = f.addModule("abc\nabc\nabc abc\nabc");
+        ModalResponder messages;
+        f.select(4, 11);
+        f.openReplace("abc", "x");
+        QCOMPARE(f.scopeBox()->currentText(), "CurrentSelection");
+
+        for (int i = 0; i < 3; ++i)
+            f.press(Qt::Key_Return);
+        QCOMPARE(module->text(), "abc\nx\nx abc\nabc");
+        QVERIFY(messages.lastText().contains("No more find result found"));
+    }
+
+    void searchesTheFunctionAtTheCaretAndFallsBackWithoutOne()
+    {
+        FindFixture f;
+        CodeModule* module = f.addModule("// x\nfunction a() { x; x; }\nfunction b() { x; }");
+        f.settings()->setShowMessage(false);
+        f.select(20, 20);
+        f.openReplace("x", "y");
+        f.chooseScope(Settings::CurrentFunction);
+        QCOMPARE(f.scopeBox()->currentText(), "CurrentFunction(a)");
+        f.click("ReplaceAll");
+        QCOMPARE(module->text(), "// x\nfunction a() { y; y; }\nfunction b() { x; }");
+
+        f.press(Qt::Key_Escape);
+        f.select(0, 0);
+        f.openFind("x");
+        QCOMPARE(f.scopeBox()->currentText(), "CurrentModule");
+    }
+
+    void keepsHistoryAndOptionsOverARestart()
+    {
+        FindFixture f;
+        f.addModule();
+        f.settings()->setShowMessage(false);
+        for (const char* text : {"one", "One", "two", "one"}) {
+            f.openFind(text);
+            f.press(Qt::Key_Return);
+        }
+        f.click("WholeWord");
+        f.chooseScope(Settings::AllProjects);
+
+        f.restart();
+        f.addModule();
+        f.openFind({});
+        QCOMPARE(itemsOf(f.findBox()), QStringList({"one", "two", "One"}));
+        QVERIFY(f.control<QAbstractButton>("WholeWord")->isChecked());
+        QCOMPARE(f.scopeBox()->currentText(), "AllProjects");
+
+        for (int i = 0; i < 25; ++i) {
+            f.openFind(QString::number(i));
+            f.press(Qt::Key_Return);
+        }
+        QCOMPARE(f.findBox()->count(), 20);
+        QCOMPARE(f.findBox()->itemText(0), "24");
+    }
+
+    void followsModulesThatComeAndGo()
+    {
+        FindFixture f;
+        Project& project = f.addProject({"ab", "ab ab"});
+        ModalResponder messages;
+        f.openReplace("ab", "x");
+        f.chooseScope(Settings::AllProjects);
+        project.codeModules()[1]->remove();
+        project.addModule({"Added", ModuleKind::Code, "ab ab ab"}, false);
+        f.click("ReplaceAll");
+        QVERIFY(messages.lastText().contains("Replaced 4 find result"));
+    }
+
+    void outlivesItsEditor_data()
+    {
+        QTest::addColumn<bool>("removeModule");
+        QTest::newRow("module removed") << true;
+        QTest::newRow("editor deleted") << false;
+    }
+    void outlivesItsEditor()
+    {
+        QFETCH(bool, removeModule);
+        FindFixture f;
+        CodeModule* module = f.addModule("ab");
+        f.openFind("ab");
+        const QPointer<QWidget> bar = f.bar();
+        const QPointer<QWidget> edit = f.edit();
+        if (removeModule)
+            module->remove();
+        else
+            f.window()->activeSubWindow()->deleteLater();
+        QTRY_VERIFY(!edit);
+        QVERIFY(bar && !f.bar()->attachedEdit());
+
+        f.addModule("- ab");
+        f.openFind("ab");
+        f.press(Qt::Key_Return);
+        QCOMPARE(f.edit()->textCursor().selectionStart(), 2);
+    }
+};
+
+ORV_TEST(FindReplaceTest)
+#include "find_replace_test.moc"

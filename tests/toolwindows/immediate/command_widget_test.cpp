@@ -1,0 +1,96 @@
+#include "../debug/debug_fixture.h"
+
+#include "support/test_main.h"
+
+#include <QClipboard>
+#include <QTextBlock>
+
+namespace {
+
+KxOrvCommandWidget* focusedWindow(const EditorFixture& f)
+{
+    f.window()->commandDock()->show();
+    f.window()->commandWidget()->setFocus();
+    return f.window()->commandWidget();
+}
+
+} // namespace
+
+class CommandWidgetTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void runsLinesAndPrintsBelowThem()
+    {
+        DebugFixture f;
+        f.addModule("var n = 1;");
+        KxOrvCommandWidget* window = focusedWindow(f);
+        f.enter("?++n");
+        f.enter({});
+        f.enter("nothing()");
+        QCOMPARE(f.output(), "?++n\n2\n\nnothing()\nReferenceError: nothing is not defined\n");
+
+        // An earlier line runs again, and the cursor goes on to the line after its output.
+        window->moveCursor(QTextCursor::Start);
+        f.enter({});
+        QVERIFY(f.output().startsWith("?++n\n3\n2\n\nnothing()"));
+        QCOMPARE(window->textCursor().blockNumber(), 2);
+        QVERIFY(window->hasFocus());
+    }
+
+    void changesTheStateOfAStoppedMacro()
+    {
+        DebugFixture f;
+        f.addModule("function main() {\nlet n = 1;\ndebugger;\n}");
+        f.runMain({[&] {
+            QTRY_COMPARE(f.value(f.locals(), {"n"}), "1");
+            focusedWindow(f);
+            f.enter("n += 41;");
+            QCOMPARE(f.output(), "n += 41;\n42\n");
+            QTRY_COMPARE(f.value(f.locals(), {"n"}), "42");
+        }});
+    }
+
+    void outputLeavesSelectedTextAlone()
+    {
+        DebugFixture f;
+        KxOrvCommandWidget* window = focusedWindow(f);
+        QTest::keyClicks(window, "mine");
+        window->selectAll();
+        window->appendOutput("output");
+        QCOMPARE(f.output(), "mine\noutput");
+    }
+
+    void runsAControlKeyOnce()
+    {
+        DebugFixture f;
+        KxOrvCommandWidget* window = focusedWindow(f);
+        QApplication::clipboard()->setText("a");
+        QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.output(), "aa");
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.output(), "a");
+    }
+
+    void overwritesUnderABlockCursor()
+    {
+        DebugFixture f;
+        KxOrvCommandWidget* window = focusedWindow(f);
+        QTest::keyClicks(window, "1234");
+        QTest::keyClick(window, Qt::Key_Insert);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(window, Qt::Key_Left);
+        QCOMPARE(window->textCursor().selectedText(), "2");
+        QTest::keyClicks(window, "++", Qt::ShiftModifier);
+        QCOMPARE(f.output(), "1++4");
+
+        QTest::keyClick(window, Qt::Key_Insert);
+        QTest::keyClicks(window, "-");
+        QCOMPARE(f.output(), "1++-4");
+    }
+};
+
+ORV_TEST(CommandWidgetTest)
+#include "command_widget_test.moc"
