@@ -187,8 +187,6 @@ bool KxOrvFindReplaceWidget::isReplaceVisible() const
 
 void KxOrvFindReplaceWidget::toggleReplaceWidget()
 {
-    // Find Next can bring the bar up without its having been opened.
-    rememberHeights(height());
     const bool open = !isReplaceVisible();
     m_ui.replaceRow->setVisible(open);
     m_ui.mode->setIcon(loadSkinIcon(this, open ? QStringLiteral("click2close") : QStringLiteral("click2open")));

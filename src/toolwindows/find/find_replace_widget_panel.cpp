@@ -228,7 +228,7 @@ void KxOrvFindReplaceWidget::connectSignals()
     connect(m_ui.find.box, &QComboBox::editTextChanged, this, &Bar::doRealTimeFind);
     connect(m_ui.clear, &QPushButton::clicked, m_ui.find.box->lineEdit(), &QLineEdit::clear);
     connect(m_ui.findButton, &QPushButton::clicked, this, &Bar::doFind);
-    connect(m_ui.options, &QToolButton::triggered, this, &Bar::onFindOptionsTriggered);
+    connect(m_ui.options->menu(), &QMenu::triggered, this, &Bar::onFindOptionsTriggered);
     connect(m_ui.close, &QPushButton::clicked, this, &Bar::closeByUser);
     connect(m_ui.replaceNext, &QPushButton::clicked, this, &Bar::doReplaceNext);
     connect(m_ui.replaceAll, &QPushButton::clicked, this, &Bar::doReplaceAll);

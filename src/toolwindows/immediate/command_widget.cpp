@@ -85,7 +85,7 @@ void KxOrvCommandWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        enterLine(event);
+        enterLine();
         return;
     }
     if (event->key() == Qt::Key_Insert) {
@@ -96,10 +96,12 @@ void KxOrvCommandWidget::keyPressEvent(QKeyEvent* event)
     m_completer->event(event);
 }
 
-void KxOrvCommandWidget::enterLine(QKeyEvent* event)
+void KxOrvCommandWidget::enterLine()
 {
     const QString line = textCursor().block().text().trimmed();
     moveCursor(QTextCursor::EndOfBlock);
+    // The list that the last key asked for would open while the line runs.
+    m_completer->hidePopup();
 
     // The line may stop at a breakpoint, and the user may do anything before it returns.
     const QPointer<KxOrvCommandWidget> alive = this;
@@ -112,7 +114,8 @@ void KxOrvCommandWidget::enterLine(QKeyEvent* event)
         moveCursor(QTextCursor::NextBlock);
     } else {
         moveCursor(QTextCursor::EndOfBlock);
-        QPlainTextEdit::keyPressEvent(event);
+        insertPlainText(QStringLiteral("\n"));
+        ensureCursorVisible();
     }
     setFocus();
 }
@@ -120,7 +123,7 @@ void KxOrvCommandWidget::enterLine(QKeyEvent* event)
 void KxOrvCommandWidget::editWithKey(QKeyEvent* event)
 {
     // Only typing takes the block cursor for a selection: Left could not get past it, nor Backspace reach behind it.
-    if (!typesText(event))
+    if (!typesText(event) && event->key() != Qt::Key_Shift)
         hideOverwriteCursor();
     QPlainTextEdit::keyPressEvent(event);
     if (typesText(event) || !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))

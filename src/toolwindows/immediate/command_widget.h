@@ -33,7 +33,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
 
 private:
-    void enterLine(QKeyEvent* event);
+    void enterLine();
     void editWithKey(QKeyEvent* event);
     void showOverwriteCursor();
     void hideOverwriteCursor();

@@ -47,12 +47,14 @@ public:
     Tree* locals() const { return raised(window()->localVarDock(), window()->localVarWidget()); }
     QString output() const { return window()->commandWidget()->toPlainText(); }
 
-    // The row that the names lead to, level by level.
+    // The row that the names lead to, level by level. Asking for a value has its row evaluated, as showing it does.
     static QModelIndex row(const Tree* tree, const QStringList& path)
     {
         QModelIndex index;
-        for (const QString& name : path)
+        for (const QString& name : path) {
             index = tree->model()->match(tree->model()->index(0, 0, index), Qt::DisplayRole, name, 1, Qt::MatchExactly).value(0);
+            index.siblingAtColumn(KxOrvTableModel::ValueColumn).data();
+        }
         return index;
     }
     static QString value(const Tree* tree, const QStringList& path)

@@ -56,7 +56,7 @@ private slots:
                                          "function times(a, b) {\n"
                                          "    return a * b;\n"
                                          "}"});
-        project.codeModules()[1]->document()->findBlockByNumber(2).setBreakPoint(BreakPointStatus::Enabled, false,
+        project.codeModules()[1]->document()->findBlockByNumber(2).setBreakPoint(BreakPointStatus::Enabled, true,
                                                                                  "count == 2");
         KxOrvStackWidget* stack = f.window()->stackWidget();
         auto* table = stack->findChild<QTableWidget*>();

@@ -86,7 +86,7 @@ private slots:
         Project& project = f.addProject({"ab", "- ab"});
         f.openFind("ab");
         f.chooseScope(Settings::CurrentProject);
-        f.press(Qt::Key_Escape);
+        f.edit()->setFocus();
 
         f.press(Qt::Key_F3);
         f.press(Qt::Key_F3);
