@@ -57,6 +57,7 @@ KxOrvStackWidget::KxOrvStackWidget(QWidget* parent)
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
     layout->addWidget(m_table);
     setupTable();
 }

@@ -16,6 +16,7 @@ KxOrvWatchWidget::KxOrvWatchWidget(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_tree);
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
     layout->addWidget(m_tree);
 
     m_tree->setItemDelegate(new KxOrvWatchDelegate(m_tree));
