@@ -82,6 +82,7 @@ int KxOrvMainWindow::Notify(vloNotify* record)
         onDebugBreak();
         break;
     case HostNotify::DebugContinue:
+        setWatchPopup(nullptr);
         refreshDebugViews();
         m_ui.stackWidget->updateView();
         break;
@@ -322,6 +323,8 @@ void KxOrvMainWindow::onDebugBreak()
 {
     if (KxOrvCodeEditor* editor = currentCodeEditor())
         editor->update();
+    // A data tip would go on showing the value of the last stop.
+    setWatchPopup(nullptr);
     refreshDebugViews();
     m_ui.stackWidget->refresh();
 }

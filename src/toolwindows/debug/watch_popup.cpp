@@ -9,6 +9,7 @@
 #include "toolwindows/debug/watch_tree_widget.h"
 
 #include <QHeaderView>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -105,6 +106,13 @@ void KxOrvWatchPopup::onModelUpdated()
     const QSize contents(nameWidth + valueWidth + kSpareWidth, m_tree->sizeHintForRow(0) * visibleRowCount());
     const QSize size = contents.grownBy(m_tree->contentsMargins());
     setFixedSize(qMin(size.width(), m_maxWidth), size.height());
+    stayOnScreen();
+}
+
+void KxOrvWatchPopup::stayOnScreen()
+{
+    const QRect room = screen()->availableGeometry();
+    move(qMin(x(), room.x() + room.width() - width()), qMin(y(), room.y() + room.height() - height()));
 }
 
 void KxOrvWatchPopup::onStatusChanged(const QModelIndex&)

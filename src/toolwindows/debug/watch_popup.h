@@ -29,6 +29,7 @@ private:
 
     void setupTree();
     int visibleRowCount() const;
+    void stayOnScreen();
 
     KxOrvWatchTreeWidget* m_tree;
     KxOrvWatchPopupModel* m_model;

@@ -272,6 +272,7 @@ private slots:
             QTRY_COMPARE(f.value(tree, {"n"}), "6");
             QTRY_COMPARE(f.value(f.locals(), {"n"}), "6");
         }});
+        QVERIFY(!f.window()->watchPopup());
     }
 };
 
