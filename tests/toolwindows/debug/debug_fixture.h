@@ -52,7 +52,9 @@ public:
     {
         QModelIndex index;
         for (const QString& name : path) {
-            index = tree->model()->match(tree->model()->index(0, 0, index), Qt::DisplayRole, name, 1, Qt::MatchExactly).value(0);
+            index = tree->model()
+                        ->match(tree->model()->index(0, 0, index), Qt::DisplayRole, name, 1, Qt::MatchExactly)
+                        .value(0);
             index.siblingAtColumn(KxOrvTableModel::ValueColumn).data();
         }
         return index;

@@ -152,7 +152,8 @@ private slots:
     void assignsOnlyAChangedText()
     {
         DebugFixture f;
-        f.addModule("function main() {\nlet third = 1 / 3, path = 'a\\\\b';\ndebugger;\nconsole.log(third * 3, path);\n}");
+        f.addModule(
+            "function main() {\nlet third = 1 / 3, path = 'a\\\\b';\ndebugger;\nconsole.log(third * 3, path);\n}");
         f.runMain({[&] {
             Tree* locals = f.locals();
             f.assign(locals, {"third"}, {});
@@ -206,9 +207,10 @@ private slots:
     void evaluatesOnlyTheRowsOnScreen()
     {
         DebugFixture f;
-        f.addModule(stoppingAfter("const big = { a: null }; big.a = big; let reads = 0;\n"
-                                  "for (let i = 0; i < 100000; i++)\n"
-                                  "    Object.defineProperty(big, 'k' + i, { enumerable: true, get: () => ++reads });"));
+        f.addModule(
+            stoppingAfter("const big = { a: null }; big.a = big; let reads = 0;\n"
+                          "for (let i = 0; i < 100000; i++)\n"
+                          "    Object.defineProperty(big, 'k' + i, { enumerable: true, get: () => ++reads });"));
         f.runMain({[&] {
             Tree* watches = f.watches();
             drop(watches, "big");
@@ -234,7 +236,8 @@ private slots:
     void survivesTheLossOfARowThatIsBeingEvaluated()
     {
         DebugFixture f;
-        f.addModule(stoppingAfter("const slow = () => { for (const end = Date.now() + 400; Date.now() < end;); return {}; };"));
+        f.addModule(
+            stoppingAfter("const slow = () => { for (const end = Date.now() + 400; Date.now() < end;); return {}; };"));
         f.runMain({[&] {
             Tree* watches = f.watches();
             QSignalSpy done(watches->tableModel(), &KxOrvTableModel::dataChange);

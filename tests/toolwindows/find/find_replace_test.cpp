@@ -70,10 +70,12 @@ private slots:
             f.press(Qt::Key_Return);
             QCOMPARE(f.selection(), expected);
             QCOMPARE(f.bar()->attachedEdit(), f.edit());
-            QTRY_VERIFY(f.findBox()->hasFocus());
+            QCOMPARE(f.window()->focusWidget(), f.findBox());
         }
         QVERIFY(messages.lastText().contains("Finding reached the starting point of the search"));
 
+        f.window()->activateWindow();
+        QTRY_VERIFY(f.findBox()->hasFocus());
         for (const char* expected : {"Module3 2-4", "Module1 3-5"}) {
             f.press(Qt::Key_F3, Qt::ShiftModifier);
             QCOMPARE(f.selection(), expected);
@@ -101,8 +103,8 @@ private slots:
         Project& locked = f.addProject({"a secret"});
         locked.protection()->lock = true;
         locked.protection()->digest = "00";
-        const QVector<CodeModule*> modules = f.addProject({"a a", "-a\na"}).codeModules()
-            + f.addProject({"aa"}).codeModules();
+        const QVector<CodeModule*> modules =
+            f.addProject({"a a", "-a\na"}).codeModules() + f.addProject({"aa"}).codeModules();
         ModalResponder messages;
         f.openReplace("a", "<a>");
         f.chooseScope(Settings::AllProjects);
@@ -124,12 +126,24 @@ private slots:
         QTest::addColumn<QString>("find");
         QTest::addColumn<QString>("toggle");
         QTest::addColumn<QString>("result");
-        QTest::newRow("case") << "Ab" << "CaseSensitive" << "ab $1 abc";
-        QTest::newRow("whole word") << "ab" << "WholeWord" << "$1 $1 abc";
-        QTest::newRow("expression") << "(b)c?" << "RegExp" << "a$1 A$1 a$1";
-        QTest::newRow("invalid") << "(a" << "RegExp" << "ab Ab abc";
-        QTest::newRow("empty matches") << "^" << "RegExp" << "ab Ab abc";
-        QTest::newRow("partly empty") << "c*" << "RegExp" << "ab Ab ab$1";
+        QTest::newRow("case") << "Ab"
+                              << "CaseSensitive"
+                              << "ab $1 abc";
+        QTest::newRow("whole word") << "ab"
+                                    << "WholeWord"
+                                    << "$1 $1 abc";
+        QTest::newRow("expression") << "(b)c?"
+                                    << "RegExp"
+                                    << "a$1 A$1 a$1";
+        QTest::newRow("invalid") << "(a"
+                                 << "RegExp"
+                                 << "ab Ab abc";
+        QTest::newRow("empty matches") << "^"
+                                       << "RegExp"
+                                       << "ab Ab abc";
+        QTest::newRow("partly empty") << "c*"
+                                      << "RegExp"
+                                      << "ab Ab ab$1";
     }
     void replacesAll()
     {

@@ -45,12 +45,11 @@ private slots:
     void listsEachLineOnce()
     {
         ResultFixture f;
-        QCOMPARE(f.pane()->toPlainText(),
-                 "FindAll \"ab\", \"CurrentProject\"\n"
-                 "  P - Module1(1)\tab ab\n"
-                 "  P - Module1(3)\t- ab\n"
-                 "  P - Module2(1)\t-- ab\n"
-                 "MatchLine: 3  MatchModule: 2");
+        QCOMPARE(f.pane()->toPlainText(), "FindAll \"ab\", \"CurrentProject\"\n"
+                                          "  P - Module1(1)\tab ab\n"
+                                          "  P - Module1(3)\t- ab\n"
+                                          "  P - Module2(1)\t-- ab\n"
+                                          "MatchLine: 3  MatchModule: 2");
     }
 
     void showsTheFindTextAsTyped()
