@@ -21,6 +21,15 @@ int letterWidth(const QWidget* widget)
     return widget->fontMetrics().horizontalAdvance(QLatin1Char('W'));
 }
 
+// Qt ignores a request for the text that it is showing: that tip would stay in its old place, or go on to hide.
+void showTip(const QPoint& globalPosition, const QString& markup)
+{
+    if (QToolTip::isVisible() && QToolTip::text() == markup)
+        QToolTip::showText(globalPosition, markup + QLatin1Char(' '));
+    else
+        QToolTip::showText(globalPosition, markup);
+}
+
 } // namespace
 
 void KxOrvCodeEdit::showInfoTip(InfoKind kind)
@@ -37,7 +46,7 @@ void KxOrvCodeEdit::showInfoTipAt(int position, const QPoint& point, InfoKind ki
     if (IScriptCodeModel* model = codeModel())
         model->infoText(&text, document()->module(), position, kind);
     if (!text.isEmpty())
-        QToolTip::showText(viewport()->mapToGlobal(point), infoTipMarkup(text));
+        showTip(viewport()->mapToGlobal(point), infoTipMarkup(text));
     else if (QToolTip::isVisible())
         QToolTip::hideText();
 }

@@ -49,6 +49,18 @@ void KxOrvBreakPointLineEdit::inputMethodEvent(QInputMethodEvent* event)
     m_completer->event(event);
 }
 
+// The style sheet gives the placeholder the colour of the text, in which it would pass for a condition.
+void KxOrvBreakPointLineEdit::showEvent(QShowEvent* event)
+{
+    constexpr int placeholderAlpha = 128;
+    QPalette colors = palette();
+    QColor faint = colors.color(QPalette::Text);
+    faint.setAlpha(placeholderAlpha);
+    colors.setColor(QPalette::PlaceholderText, faint);
+    setPalette(colors);
+    QLineEdit::showEvent(event);
+}
+
 KxOrvBreakPointEditor::KxOrvBreakPointEditor(QWidget* parent)
     : QWidget(parent)
     , m_label(new QLabel(this))

@@ -7,15 +7,21 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr int kSpacesPerTab = 4;
+// In lower rows letters fade to almost nothing, so each is drawn as a stroke of its colour.
+constexpr int kLowestLetterRow = 4;
+constexpr qreal kStrokeOpacity = 0.75;
+
+} // namespace
+
 void MinimapPicture::setStyle(const QFont& font, int rowHeight, int columns)
 {
-    constexpr int spacesPerTab = 4;
     const int spaceWidth = qMax(QFontMetrics(font).horizontalAdvance(QLatin1Char(' ')), 1);
 
     m_rows.clear();
     m_font = font;
-    m_option.setWrapMode(QTextOption::NoWrap);
-    m_option.setTabStopDistance(spacesPerTab * spaceWidth);
     m_rowHeight = qMax(rowHeight, 1);
     m_columns = columns;
     m_width = spaceWidth * columns;
@@ -77,17 +83,48 @@ bool MinimapPicture::drawRow(int index, const QString& text, QVector<QTextLayout
     row.image.setDevicePixelRatio(ratio);
     row.image.fill(Qt::transparent);
 
-    QTextLayout layout(shownText, m_font);
-    layout.setTextOption(m_option);
-    layout.setFormats(formats);
+    QPainter painter(&row.image);
+    painter.setPen(source->palette().color(QPalette::Text));
+    if (m_rowHeight < kLowestLetterRow)
+        drawStrokes(painter, row);
+    else
+        drawLetters(painter, row);
+    return true;
+}
+
+void MinimapPicture::drawLetters(QPainter& painter, const Row& row) const
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(kSpacesPerTab * QFontMetricsF(m_font).horizontalAdvance(QLatin1Char(' ')));
+
+    QTextLayout layout(row.text, m_font);
+    layout.setTextOption(option);
+    layout.setFormats(row.formats);
     layout.beginLayout();
     layout.createLine().setLineWidth(m_width);
     layout.endLayout();
-
-    QPainter painter(&row.image);
-    painter.setPen(source->palette().color(QPalette::Text));
     layout.draw(&painter, QPointF());
-    return true;
+}
+
+void MinimapPicture::drawStrokes(QPainter& painter, const Row& row) const
+{
+    std::vector<QColor> colors(size_t(row.text.size()), painter.pen().color());
+    for (const QTextLayout::FormatRange& range : row.formats) {
+        const int start = qBound(0, range.start, row.text.size());
+        const int end = qBound(start, range.start + range.length, row.text.size());
+        if (range.format.hasProperty(QTextFormat::ForegroundBrush))
+            std::fill(colors.begin() + start, colors.begin() + end, range.format.foreground().color());
+    }
+
+    const int letterWidth = m_width / m_columns;
+    painter.setOpacity(kStrokeOpacity);
+    for (int index = 0, column = 0; index < row.text.size(); ++index) {
+        const QChar letter = row.text[index];
+        if (!letter.isSpace())
+            painter.fillRect(column * letterWidth, 0, letterWidth, qMax(m_rowHeight - 1, 1), colors[size_t(index)]);
+        column += letter == QLatin1Char('\t') ? kSpacesPerTab - column % kSpacesPerTab : 1;
+    }
 }
 
 void MinimapPicture::paint(QPainter& painter, const QRect& area) const

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QImage>
 #include <QTextLayout>
-#include <QTextOption>
 
 #include <vector>
 
@@ -44,9 +43,11 @@ private:
         QImage image;
     };
 
+    void drawLetters(QPainter& painter, const Row& row) const;
+    void drawStrokes(QPainter& painter, const Row& row) const;
+
     std::vector<Row> m_rows;
     QFont m_font;
-    QTextOption m_option;
     int m_rowHeight = 1;
     int m_columns = 0;
     int m_width = 0;
