@@ -5,6 +5,7 @@
 #include "host/shell/scaling.h"
 #include "host/shell/skin.h"
 #include "shell/fonts.h"
+#include "shell/frame_move_reporter.h"
 #include "shell/icon_engine.h"
 #include "shell/screen_scale.h"
 #include "shell/shell_style.h"
@@ -20,8 +21,10 @@ KApplication::KApplication(int& argc, char** argv)
     setStyle(new lumshell::ShellStyle);
     lumshell::installFonts();
     m_skin = new KAppSkin(this);
-    if (lumshell::x11::isInUse())
+    if (lumshell::x11::isInUse()) {
+        installNativeEventFilter(new lumshell::FrameMoveReporter(this));
         installEventFilter(new lumshell::TitleBarDragWatcher(&lumshell::x11::isLeftButtonDown, this));
+    }
 }
 
 KApplication::~KApplication() = default;

@@ -7,6 +7,8 @@
 
 #include <xcb/xcb.h>
 
+#include <cstring>
+
 namespace lumshell::x11 {
 namespace {
 
@@ -80,6 +82,48 @@ void setWindowClass(WId window, const QString& instanceName, const QString& clas
     const QByteArray names = instanceName.toLatin1() + '\0' + className.toLatin1() + '\0';
     xcb_change_property(QX11Info::connection(), XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING,
                         bitsPerCharacter, names.size(), names.constData());
+}
+
+WId outermostWindow(WId window)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    return !tree || tree->parent == tree->root ? window : outermostWindow(tree->parent);
+}
+
+// Here and below the window may have gone meanwhile, which is no error worth a warning.
+void listenToGeometry(WId window)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_discard_reply(connection,
+                      xcb_change_window_attributes_checked(connection, window, XCB_CW_EVENT_MASK, &mask).sequence);
+    xcb_flush(connection);
+}
+
+void reportGeometry(WId window)
+{
+    xcb_connection_t* connection = QX11Info::connection();
+    const Reply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    const Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, QX11Info::appRootWindow(), 0, 0), nullptr));
+    if (!size || !origin)
+        return;
+
+    xcb_configure_notify_event_t report = {};
+    report.response_type = XCB_CONFIGURE_NOTIFY;
+    report.event = report.window = window;
+    report.x = origin->dst_x;
+    report.y = origin->dst_y;
+    report.width = size->width;
+    report.height = size->height;
+
+    // Every event is sent at the same length, which is more than this one's.
+    char wireEvent[32] = {};
+    std::memcpy(wireEvent, &report, sizeof report);
+    xcb_discard_reply(connection,
+                      xcb_send_event_checked(connection, false, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, wireEvent).sequence);
+    xcb_flush(connection);
 }
 
 } // namespace lumshell::x11

@@ -34,4 +34,11 @@ bool isCompositing();
 bool isLeftButtonDown();
 void setWindowClass(WId window, const QString& instanceName, const QString& className);
 
+// The window manager's frame around a window, or the window itself when it has none.
+WId outermostWindow(WId window);
+// Asks for the moves, resizes and the end of another program's window.
+void listenToGeometry(WId window);
+// Tells one of our windows its place on the screen, as a window manager does after moving it.
+void reportGeometry(WId window);
+
 } // namespace lumshell::x11
