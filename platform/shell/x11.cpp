@@ -87,7 +87,8 @@ void setWindowClass(WId window, const QString& instanceName, const QString& clas
 WId outermostWindow(WId window)
 {
     xcb_connection_t* connection = QX11Info::connection();
-    const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    const Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
     return !tree || tree->parent == tree->root ? window : outermostWindow(tree->parent);
 }
 
@@ -104,7 +105,8 @@ void listenToGeometry(WId window)
 void reportGeometry(WId window)
 {
     xcb_connection_t* connection = QX11Info::connection();
-    const Reply<xcb_get_geometry_reply_t> size(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    const Reply<xcb_get_geometry_reply_t> size(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     const Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
         connection, xcb_translate_coordinates(connection, window, QX11Info::appRootWindow(), 0, 0), nullptr));
     if (!size || !origin)
@@ -121,8 +123,9 @@ void reportGeometry(WId window)
     // Every event is sent at the same length, which is more than this one's.
     char wireEvent[32] = {};
     std::memcpy(wireEvent, &report, sizeof report);
-    xcb_discard_reply(connection,
-                      xcb_send_event_checked(connection, false, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, wireEvent).sequence);
+    xcb_discard_reply(
+        connection,
+        xcb_send_event_checked(connection, false, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, wireEvent).sequence);
     xcb_flush(connection);
 }
 

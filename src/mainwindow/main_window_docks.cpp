@@ -279,6 +279,8 @@ void KxOrvMainWindow::restoreLayout(bool debug)
     if (isHidden() && !restoreGeometry(savedBytes(*m_setting, "geometry")))
         applyFirstGeometry();
 
+    // Until its first pass, the layout prefers the docks' size hints to the sizes that it is given.
+    layout()->activate();
     m_layouts.debugShown = debug;
     if (!restoreState(savedBytes(*m_setting, layoutKey(debug))))
         applyFirstProportions(debug);

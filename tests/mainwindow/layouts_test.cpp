@@ -32,6 +32,17 @@ private slots:
         QTRY_COMPARE(window->commandDock()->height(), normalHeight);
     }
 
+    void dockSizesSurviveARestart()
+    {
+        EditorFixture editor;
+        const auto sizes = [&] {
+            return QList<QSize>{editor.window()->projectDock()->size(), editor.window()->commandDock()->size()};
+        };
+        const QList<QSize> before = sizes();
+        editor.restart();
+        QCOMPARE(sizes(), before);
+    }
+
     void bothLayoutsSurviveASkinChangeAndARestart()
     {
         EditorFixture editor;

@@ -129,6 +129,7 @@ void KxTabBar::setSelectedTabColor(const QColor& color)
         return;
     const QScopedValueRollback restyling(m_restyling, true);
     setStyleSheet(rule);
+    update();
 }
 
 void KxTabBar::cancelTabMove()
