@@ -499,10 +499,10 @@ void SubstitutionStacks::leave(LexerState& state) const
     state.openBraces = outer.second;
 }
 
-std::vector<LexedToken> lex(QStringView text, LexerState& state, SubstitutionStacks& stacks)
+void lex(QStringView text, LexerState& state, SubstitutionStacks& stacks, std::vector<LexedToken>& tokens)
 {
     constexpr int kTypicalUnitsPerToken = 3;
-    std::vector<LexedToken> tokens;
+    tokens.clear();
     tokens.reserve(size_t(text.size() / kTypicalUnitsPerToken));
 
     LineLexer lexer(state, stacks, tokens);
@@ -513,7 +513,6 @@ std::vector<LexedToken> lex(QStringView text, LexerState& state, SubstitutionSta
         lexer.run(text.utf16(), start, endsInCrLf ? end - 1 : end, line);
         start = end + 1;
     }
-    return tokens;
 }
 
 } // namespace js

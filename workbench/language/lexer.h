@@ -58,7 +58,8 @@ private:
     QHash<Outer, int> m_numbers;
 };
 
-/// Lexes whole lines, and advances the state to their end. One text's states all need the same stacks.
-std::vector<LexedToken> lex(QStringView text, LexerState& state, SubstitutionStacks& stacks);
+/// Lexes whole lines into `tokens`, whose memory is reused, and advances the state to their end. One text's states all
+/// need the same stacks.
+void lex(QStringView text, LexerState& state, SubstitutionStacks& stacks, std::vector<LexedToken>& tokens);
 
 } // namespace js

@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace js {
 
@@ -74,6 +75,7 @@ vloSyntaxError syntaxError(SyntaxErrorKind kind, const IKOrvCodeDocument& docume
 ModuleAnalysis::ModuleAnalysis(IKOrvHostDocument& document)
     : m_document(document)
     , m_tokens(std::make_shared<TokenIndex>(document))
+    , m_outline(std::make_unique<Outline>())
 {
     m_document.addObserver(this);
 }
@@ -86,7 +88,7 @@ ModuleAnalysis::~ModuleAnalysis()
 
 void ModuleAnalysis::linesReplaced(int first, int removed, int added)
 {
-    m_outline.reset();
+    m_outlineIsStale = true;
     m_tokens->linesReplaced(first, removed, added);
 }
 
@@ -97,8 +99,8 @@ std::shared_ptr<const KJSParseResult> ModuleAnalysis::parseResult() const
 
 const Outline& ModuleAnalysis::outline() const
 {
-    if (!m_outline)
-        m_outline = std::make_unique<Outline>(buildOutline(m_tokens->codeTokens()));
+    if (std::exchange(m_outlineIsStale, false))
+        buildOutline(*m_tokens, *m_outline);
     return *m_outline;
 }
 

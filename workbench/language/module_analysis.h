@@ -68,7 +68,8 @@ private:
 
     IKOrvHostDocument& m_document;
     std::shared_ptr<TokenIndex> m_tokens;
-    mutable std::unique_ptr<Outline> m_outline;
+    std::unique_ptr<Outline> m_outline;
+    mutable bool m_outlineIsStale = true;
 };
 
 } // namespace js

@@ -1,6 +1,6 @@
 #include "language/outline.h"
 
-#include "language/token_kinds.h"
+#include "language/token_index.h"
 #include "language/token_sequence.h"
 
 #include <algorithm>
@@ -17,8 +17,11 @@ constexpr int kEndOfText = std::numeric_limits<int>::max();
 class OutlineBuilder
 {
 public:
-    explicit OutlineBuilder(std::vector<KJSToken> tokens);
-    Outline build() &&;
+    explicit OutlineBuilder(Outline& outline);
+
+    void add(const KJSToken& token);
+    /// Reads the tokens that have been added; `end` is the position where the next statement starts.
+    void readStatements(int end);
 
 private:
     enum class ScopeKind { Function, Class, Block };
@@ -59,19 +62,38 @@ private:
 
     TokenSequence m_tokens;
     std::vector<OpenScope> m_open;
-    Outline m_outline;
+    int m_openBraces = 0;
+    int m_end = 0;
+    Outline& m_outline;
 };
 
-OutlineBuilder::OutlineBuilder(std::vector<KJSToken> tokens)
-    : m_tokens(std::move(tokens))
-    , m_open(1)
+OutlineBuilder::OutlineBuilder(Outline& outline)
+    : m_outline(outline)
 {
-    m_open.front().lastToken = m_tokens.size();
-    m_outline.scopes.push_back({0, kEndOfText, {}});
+    outline.scopes.assign(1, {0, kEndOfText, {}});
+    outline.declarations.clear();
+    outline.members.clear();
+    outline.firstGlobalEffect.reset();
 }
 
-Outline OutlineBuilder::build() &&
+/// The tokens are read from one top-level declaration to the next, so that a large module needs no copy of them all.
+void OutlineBuilder::add(const KJSToken& token)
 {
+    const bool startsDeclaration =
+        isVariableKeyword(token.kind) || isOneOf(token.kind, TokenKind::Function, TokenKind::Class);
+    if (startsDeclaration && m_openBraces == 0
+        && isOneOf(kind(m_tokens.size() - 1), TokenKind::Semicolon, TokenKind::RightBrace))
+        readStatements(token.start);
+    m_openBraces = std::max(m_openBraces + depthChange(token.kind, Braces), 0);
+    m_tokens.append(token);
+}
+
+void OutlineBuilder::readStatements(int end)
+{
+    m_end = end;
+    m_tokens.link();
+    m_open.assign(1, OpenScope());
+    m_open.front().lastToken = m_tokens.size();
     for (int index = 0; index < m_tokens.size(); ++index) {
         while (m_open.back().lastToken < index)
             m_open.pop_back();
@@ -79,7 +101,7 @@ Outline OutlineBuilder::build() &&
         if (m_open.back().runsOnLoad && !m_outline.firstGlobalEffect)
             noteGlobalEffect(index);
     }
-    return std::move(m_outline);
+    m_tokens.clear();
 }
 
 void OutlineBuilder::visit(int index)
@@ -237,7 +259,7 @@ int OutlineBuilder::openScope(ScopeKind scopeKind, int firstToken, int body)
     // A scope that no brace closes reaches to the next token, since more of it may be being typed.
     int end = m_tokens[open.lastToken].end;
     if (!is(body, TokenKind::LeftBrace) || !is(open.lastToken, TokenKind::RightBrace))
-        end = open.lastToken + 1 < m_tokens.size() ? m_tokens[open.lastToken + 1].start : kEndOfText;
+        end = open.lastToken + 1 < m_tokens.size() ? m_tokens[open.lastToken + 1].start : m_end;
     m_outline.scopes.push_back({m_tokens[firstToken].start, end, m_outline.scopes[m_open.back().scope].thisOwner});
     m_open.push_back(open);
     return open.scope;
@@ -359,9 +381,11 @@ ValueHint hintOfLiteral(TokenKind firstToken)
     }
 }
 
-Outline buildOutline(std::vector<KJSToken> tokens)
+void buildOutline(const TokenIndex& tokens, Outline& outline)
 {
-    return OutlineBuilder(std::move(tokens)).build();
+    OutlineBuilder builder(outline);
+    tokens.forEachCodeToken([&builder](const KJSToken& token) { builder.add(token); });
+    builder.readStatements(kEndOfText);
 }
 
 } // namespace js

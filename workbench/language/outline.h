@@ -10,6 +10,8 @@
 
 namespace js {
 
+class TokenIndex;
+
 /// What an initialiser shows of a value.
 struct ValueHint
 {
@@ -71,7 +73,7 @@ struct Outline
 /// Of the literal that starts with a token of that kind; unknown for any other kind.
 ValueHint hintOfLiteral(TokenKind firstToken);
 
-/// The tokens come without comments.
-Outline buildOutline(std::vector<KJSToken> tokens);
+/// Replaces what the outline holds, in the memory that it already has.
+void buildOutline(const TokenIndex& tokens, Outline& outline);
 
 } // namespace js

@@ -187,7 +187,7 @@ void TokenIndex::lexGroup(Group& group, const LexerState& stateBefore) const
     group.text = cursor.selectedText();
     group.stateBefore = stateBefore;
     group.stateAfter = stateBefore;
-    group.tokens = lex(group.text, group.stateAfter, m_stacks);
+    lex(group.text, group.stateAfter, m_stacks, group.tokens);
     group.isStale = false;
     summarize(group);
 }
@@ -275,24 +275,29 @@ bool TokenIndex::isInsideText(int position) const
     const Group& lines = group(gapAt(position).group);
     const QString typed = lines.text.left(position - positionOf(lines)) + u'a';
     LexerState state = lines.stateBefore;
-    const TokenKind kind = lex(typed, state, m_stacks).back().kind;
+    std::vector<LexedToken> tokens;
+    lex(typed, state, m_stacks, tokens);
+    const TokenKind kind = tokens.back().kind;
     const KJSToken before = tokenBefore(position).token();
     return isComment(kind) || isOneOf(kind, TokenKind::String, TokenKind::TemplateText, TokenKind::RegularExpression)
            || (before.kind == TokenKind::RegularExpression && position < before.end);
 }
 
-QVector<KJSToken> TokenIndex::tokensOfLine(int line) const
+QVector<KJSToken> TokenIndex::tokensInColumns(int line, int from, int to) const
 {
     QVector<KJSToken> tokens;
     if (!m_document || line < 0 || line >= m_document->blockCount())
         return tokens;
 
-    const Gap gap = gapBeforeLine(line);
-    const Group& lines = group(gap.group);
+    const KTextBlock block = m_document->findBlockByNumber(line);
+    const Group& lines = group(groupOfLine(line));
     const int position = positionOf(lines);
-    const auto first = lines.tokens.begin() + gap.index;
-    const auto end = std::partition_point(
-        first, lines.tokens.end(), [&](const LexedToken& token) { return lines.firstLine + token.line == line; });
+    const int fromOffset = block.position() - position + std::clamp(from, 0, block.length());
+    const int toOffset = block.position() - position + std::clamp(to, 0, block.length());
+    const auto first = std::partition_point(lines.tokens.begin(), lines.tokens.end(),
+                                            [=](const LexedToken& token) { return token.end <= fromOffset; });
+    const auto end = std::partition_point(first, lines.tokens.end(),
+                                          [=](const LexedToken& token) { return token.start < toOffset; });
     tokens.reserve(int(end - first));
     std::for_each(first, end, [&](const LexedToken& token) { tokens.append(tokenOf(lines, position, token)); });
     return tokens;
@@ -346,22 +351,16 @@ const std::vector<FunctionName>& TokenIndex::functionNames() const
     return names;
 }
 
-std::vector<KJSToken> TokenIndex::codeTokens() const
+void TokenIndex::forEachCodeToken(const std::function<void(const KJSToken&)>& visit) const
 {
-    size_t count = 0;
-    for (int number = 0; number < groupCount(); ++number)
-        count += group(number).tokens.size();
-
-    std::vector<KJSToken> tokens;
-    tokens.reserve(count);
-    for (const Group& lines : m_groups) {
+    for (int number = 0; number < groupCount(); ++number) {
+        const Group& lines = group(number);
         const int position = positionOf(lines);
         for (const LexedToken& token : lines.tokens) {
             if (!isComment(token.kind))
-                tokens.push_back(tokenOf(lines, position, token));
+                visit(tokenOf(lines, position, token));
         }
     }
-    return tokens;
 }
 
 } // namespace js

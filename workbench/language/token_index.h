@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class IKOrvCodeDocument;
 
@@ -71,7 +72,7 @@ public:
     /// Lets go of the document; there are no tokens afterwards.
     void detach();
 
-    QVector<KJSToken> tokensOfLine(int line) const override;
+    QVector<KJSToken> tokensInColumns(int line, int from, int to) const override;
     KJSLint::AstTree tree(int firstLine, int lastLine) const override;
     std::optional<KJSBracketPair> bracketPairAround(int position) const override;
     QVector<KJSBracketPair> multiLinePairs(int firstLine, int lastLine) const override;
@@ -87,7 +88,7 @@ public:
     /// In order. Costs a step for each function after an edit, and nothing until the next one.
     const std::vector<FunctionName>& functionNames() const;
     /// All tokens but the comments.
-    std::vector<KJSToken> codeTokens() const;
+    void forEachCodeToken(const std::function<void(const KJSToken&)>& visit) const;
 
 private:
     friend class TokenRef;

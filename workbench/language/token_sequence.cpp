@@ -4,11 +4,10 @@
 
 namespace js {
 
-TokenSequence::TokenSequence(std::vector<KJSToken> tokens)
-    : m_tokens(std::move(tokens))
-    , m_closings(m_tokens.size(), size() - 1)
-    , m_expressionEnds(m_tokens.size())
+void TokenSequence::link()
 {
+    m_closings.assign(m_tokens.size(), size() - 1);
+    m_expressionEnds.resize(m_tokens.size());
     pairBrackets();
     findExpressionEnds();
 }

@@ -1,5 +1,5 @@
-// The code tokens of a whole module with the two jumps that let a parser do without recursion: from a bracket to its
-// partner, and from the start of an expression to its end.
+// The code tokens of some whole statements with the two jumps that let a parser do without recursion: from a bracket to
+// its partner, and from the start of an expression to its end.
 #pragma once
 
 #include "host/syntax/token.h"
@@ -11,7 +11,10 @@ namespace js {
 class TokenSequence
 {
 public:
-    explicit TokenSequence(std::vector<KJSToken> tokens);
+    void clear() { m_tokens.clear(); }
+    void append(const KJSToken& token) { m_tokens.push_back(token); }
+    /// Works out the jumps, after the last token has been appended.
+    void link();
 
     int size() const { return int(m_tokens.size()); }
     const KJSToken& operator[](int index) const { return m_tokens[index]; }

@@ -35,18 +35,14 @@ std::vector<KSyntaxRange> syntaxHighlightRanges(const KJSParseResult& parse, con
                                                 const QVector<int>& activeBrackets)
 {
     const int lineStart = block.position();
-    const QVector<KJSToken> tokens = parse.tokensOfLine(block.blockNumber());
-    const auto first = std::partition_point(tokens.begin(), tokens.end(),
-                                            [&](const KJSToken& token) { return token.end - lineStart <= from; });
-    const auto last =
-        std::partition_point(first, tokens.end(), [&](const KJSToken& token) { return token.start - lineStart < to; });
+    const QVector<KJSToken> tokens = parse.tokensInColumns(block.blockNumber(), from, to);
 
     std::vector<KSyntaxRange> ranges;
-    ranges.reserve(2 * (last - first));
-    for (auto token = first; token != last; ++token) {
+    ranges.reserve(2 * tokens.size());
+    for (const KJSToken& token : tokens) {
         const FormatType type =
-            activeBrackets.contains(token->start) ? FTBracketActive : KxOrvTextFormatScheme::formatTypeOfToken(*token);
-        ranges.push_back({token->start - lineStart, token->end - lineStart, type});
+            activeBrackets.contains(token.start) ? FTBracketActive : KxOrvTextFormatScheme::formatTypeOfToken(token);
+        ranges.push_back({token.start - lineStart, token.end - lineStart, type});
     }
     if (ranges.empty() || block.length() > maxLengthForNames)
         return ranges;

@@ -10,6 +10,7 @@
 
 #include <QVector>
 
+#include <limits>
 #include <optional>
 
 /// Parentheses, square brackets and braces (with "${") each pair up among themselves.
@@ -25,7 +26,9 @@ public:
     virtual ~KJSParseResult() = default;
 
     /// In order, without white space; none for a line outside the document.
-    virtual QVector<KJSToken> tokensOfLine(int line) const = 0;
+    QVector<KJSToken> tokensOfLine(int line) const { return tokensInColumns(line, 0, std::numeric_limits<int>::max()); }
+    /// Those of them that overlap the columns from `from` up to `to`: a line may hold a million.
+    virtual QVector<KJSToken> tokensInColumns(int line, int from, int to) const = 0;
 
     /// A Program whose list holds, in order, the member accesses and function declarations that have their name on the
     /// lines from first to last.

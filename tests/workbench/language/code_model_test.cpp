@@ -110,6 +110,7 @@ private slots:
         addRow("closure", "function f(a) { g(b => b, async (c) => { try {} catch (e) { ¦ } }) }", "a c e");
         addRow("no semicolons", "function f() {\nlet a = g(1, 2),\nb = 3\nh(), i\n¦}", "a b");
         addRow("method", "class C extends m(B) { run(a) { ¦ } other(b) {} }", "a");
+        addRow("after a loop without braces", "for (let i of a) if (i) {}\nfunction f(b) { ¦ }", "b");
         addRow("after an unclosed call", "function f(a) { g( }\nfunction h(b) { ¦", "b");
     }
 

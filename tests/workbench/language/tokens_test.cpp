@@ -144,7 +144,8 @@ private slots:
             const QString whole = code.document->toPlainText();
             js::LexerState state;
             js::SubstitutionStacks stacks;
-            const std::vector<js::LexedToken> fresh = js::lex(whole, state, stacks);
+            std::vector<js::LexedToken> fresh;
+            js::lex(whole, state, stacks, fresh);
             const QVector<KJSToken> tokens = allTokens(code);
             QCOMPARE(size_t(tokens.size()), fresh.size());
             for (int i = 0; i < tokens.size(); ++i) {
