@@ -12,6 +12,7 @@ namespace {
 
 constexpr qreal cornerRadius = 3;
 constexpr int iconSize = 16;
+constexpr int minimumRowHeight = 20;
 
 QColor commonColor(const char* name)
 {
@@ -67,6 +68,13 @@ int ShellStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, cons
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+QSize ShellStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                                   const QWidget* widget) const
+{
+    const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    return type == CT_ItemViewItem ? size.expandedTo(KZIDStyle::dpiScaledSize(0, minimumRowHeight)) : size;
 }
 
 QIcon ShellStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
