@@ -34,6 +34,7 @@ KxOrvProjectPasswordDialog::KxOrvProjectPasswordDialog(QWidget* parent)
     m_passwordEdit->setMinimumWidth(dp(200));
 
     auto* editColumn = new QVBoxLayout;
+    editColumn->addStretch(1);
     editColumn->addWidget(createBuddyLabel(orvTr("&Password", "TxORV_PROJECT_PROPERTY_PWD"), m_passwordEdit));
     editColumn->addWidget(m_passwordEdit);
 
@@ -46,6 +47,7 @@ KxOrvProjectPasswordDialog::KxOrvProjectPasswordDialog(QWidget* parent)
     layout->addLayout(editColumn);
     layout->addSpacing(dp(5));
     layout->addLayout(buttonColumn);
+    resize(sizeHint());
 }
 
 int KxOrvProjectPasswordDialog::run(void* argument)
