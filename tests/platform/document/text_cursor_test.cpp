@@ -2,6 +2,7 @@
 #include "test_window.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QTextOption>
 
 Q_DECLARE_METATYPE(QTextCursor::MoveOperation)
