@@ -17,6 +17,8 @@
 KApplication::KApplication(int& argc, char** argv)
     : QApplication(lumshell::ScreenScaleSetup().around(argc), argv)
 {
+    // Else asking a dialog for its winId() would make a native window of everything in its parent.
+    setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     KZIDStyle::setDpi(lumshell::remainingScreenScale());
     setStyle(new lumshell::ShellStyle);
     lumshell::installFonts();

@@ -36,11 +36,14 @@ bool KShadowBorder::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::ActivationChange:
-    case QEvent::Hide:
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
-        follow();
+        // Later: a shadow that reaches the window manager ahead of its window is stacked below everything.
+        QMetaObject::invokeMethod(this, &KShadowBorder::follow, Qt::QueuedConnection);
+        break;
+    case QEvent::Hide:
+        hide();
         break;
     default:
         break;
