@@ -61,6 +61,7 @@ void KxOrvCodeEdit::keyPressEvent(QKeyEvent* event)
 
     KxOrvPlainTextEdit::keyPressEvent(event);
 
+    // A Shift combination that has just extended the selection is used up.
     const bool selected =
         event->isAccepted() && event->modifiers().testFlag(Qt::ShiftModifier) && event->text().isEmpty();
     if (KxOrvShortcut* shortcut = selected ? nullptr : shortcutFor(event)) {

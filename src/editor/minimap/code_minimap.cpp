@@ -4,6 +4,7 @@
 #include "editor/minimap/code_minimap_slider.h"
 #include "framework/commands/command_manager.h"
 #include "framework/settings/minimap_manager.h"
+#include "framework/widget_helpers.h"
 #include "host/document/code_document.h"
 #include "host/shell/scaling.h"
 #include "mainwindow/main_window.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kRowsPerTurn = 50;
 constexpr int kFitRowHeight = 2;
 constexpr int kNarrowestWidth = 10;
+constexpr int kGapToCode = 4;
 constexpr int kMostColumns = 1000;
 // An edit can recolour lines that it does not touch; all rows are checked for that once the typing pauses.
 constexpr int kCheckDelayMs = 150;
@@ -230,6 +232,7 @@ void KxOrvCodeMinimap::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), m_edit->viewport()->palette().base());
     painter.setPen(Qt::lightGray);
     painter.drawRect(m_currentLineRect.adjusted(0, 0, -1, -1));
+    painter.translate(dp(kGapToCode), 0);
     m_picture.paint(painter, event->rect());
 }
 

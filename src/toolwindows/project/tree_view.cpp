@@ -126,13 +126,18 @@ void KTreeView::mouseDoubleClickEvent(QMouseEvent* event)
         openModule(module);
 }
 
+// The base view would make its first row current on getting the focus. Only the focus frame has to follow.
 void KTreeView::focusInEvent(QFocusEvent*)
 {
+    update(currentIndex());
     if (const KxOrvMainWindow* mainWindow = KxOrvMainWindow::fromObject(this); mainWindow && mainWindow->selection())
         mainWindow->selection()->setKind(selSolution);
 }
 
-void KTreeView::focusOutEvent(QFocusEvent*) {}
+void KTreeView::focusOutEvent(QFocusEvent*)
+{
+    update(currentIndex());
+}
 
 void KTreeView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {

@@ -109,7 +109,7 @@ private slots:
         const QString code = rig.module->text();
         rig.editor()->onEventActivated("Far()");
         QCOMPARE(rig.editor()->moduleCode(), other);
-        QCOMPARE(rig.edit()->textCursor().block().position() >= other->text().indexOf("function"), true);
+        QVERIFY(other->currentFunction());
         QCOMPARE(rig.module->text(), code);
     }
 
