@@ -162,8 +162,7 @@ void KxOrvCompleter::onTextTyped(const QString& text)
     const bool acceptable = isAcceptable(text);
     if (!acceptable || !continuesName(text.back()))
         hidePopup();
-    // A list after a space or a semicolon would take the Enter that was meant for a new line.
-    if (acceptable && (continuesName(text.back()) || text.back() == QLatin1Char('.')))
+    if (acceptable)
         m_timer->start();
 }
 
