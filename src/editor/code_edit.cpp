@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 
@@ -150,11 +151,10 @@ bool KxOrvCodeEdit::event(QEvent* event)
     case QEvent::ToolTip:
         // Over selected text the pointer is an arrow, ready to drag.
         if (viewport()->cursor().shape() == Qt::IBeamCursor) {
-            const QPointer<KxOrvMainWindow> main(mainWindow());
             showHoverTip(viewport()->mapFromGlobal(static_cast<QHelpEvent*>(event)->globalPos()));
             // After an accepted tip Qt asks for the next at the slightest pause, and a data tip would be replaced
             // before the pointer could reach it.
-            event->setAccepted(!main || !main->watchPopup());
+            event->setAccepted(QToolTip::isVisible());
             return true;
         }
         break;
