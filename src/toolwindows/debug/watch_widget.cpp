@@ -68,8 +68,11 @@ void KxOrvWatchWidget::onModelUpdated()
 // The columns start evenly stretched, and are the user's to resize from then on.
 void KxOrvWatchWidget::paintEvent(QPaintEvent* event)
 {
-    if (std::exchange(m_firstPaint, false))
+    if (std::exchange(m_firstPaint, false)) {
+        // The header stretches its sections with a delay, which may not have passed yet.
+        m_tree->header()->resizeSections(QHeaderView::Stretch);
         m_tree->header()->setSectionResizeMode(QHeaderView::Interactive);
+    }
     QWidget::paintEvent(event);
 }
 

@@ -233,6 +233,19 @@ private slots:
         }});
     }
 
+    void shortensHugeValues()
+    {
+        DebugFixture f;
+        f.addModule(stoppingAfter("const text = 'x'.repeat(5e6), bytes = new Uint8Array(3e5);"));
+        f.runMain({[&] {
+            Tree* locals = f.locals();
+            QTRY_VERIFY_WITH_TIMEOUT(f.value(locals, {"text"}).endsWith("x...\""), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(locals->model()->rowCount(f.row(locals, {"bytes"})), 200000, 20000);
+            f.window()->enterKeyTrrigerHandler("text");
+            QVERIFY(f.output().endsWith("x..."));
+        }});
+    }
+
     void survivesTheLossOfARowThatIsBeingEvaluated()
     {
         DebugFixture f;

@@ -4,9 +4,8 @@
 const inspector = require('inspector');
 const vm = require('vm');
 const { MessageChannel, Worker, receiveMessageOnPort } = require('worker_threads');
-const { typedUrl, moduleUrl, withUrl, primitiveText, formatRequest, failureOf, failureOfRejection } = load('outcome.js');
+const { typedUrl, moduleUrl, withUrl, shortened, primitiveText, formatRequest, failureOf, failureOfRejection } = load('outcome.js');
 
-const maxLineLength = 20000;
 // After this much output the macro waits until the workbench has shown it.
 const outputBudget = 32000;
 const outputCostOfLine = 100;
@@ -47,7 +46,7 @@ function callWorkbench(name, args) {
 }
 
 function print(line) {
-    const text = line.length > maxLineLength ? `${line.slice(0, maxLineLength)}...` : line;
+    const text = shortened(line);
     port.postMessage({ event: 'print', text });
     unconfirmedOutput += text.length + outputCostOfLine;
     if (unconfirmedOutput > outputBudget) {
@@ -98,7 +97,7 @@ const requests = {
         if (outcome.exceptionDetails)
             return replyFor(outcome);
         const { result } = outcome;
-        return { text: result.objectId ? post('Runtime.callFunctionOn', formatRequest(result)).result?.value : primitiveText(result) };
+        return { text: result.objectId ? shortened(post('Runtime.callFunctionOn', formatRequest(result)).result?.value) : primitiveText(result) };
     },
 
     answer({ call, answer }) {

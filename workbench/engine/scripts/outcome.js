@@ -11,8 +11,11 @@ function placeOf(url, line, column) {
     return match ? { project: Number(match[1]), module: Number(match[2]), line, column } : undefined;
 }
 
+// A text of megabytes would take the window seconds to receive and to lay out.
+const shortened = (text, length = 20000) => (text?.length > length ? `${text.slice(0, length)}...` : text);
+
 function primitiveText(remote) {
-    return remote.type === 'undefined' ? 'undefined' : remote.description ?? JSON.stringify(remote.value);
+    return remote.type === 'undefined' ? 'undefined' : shortened(remote.description ?? JSON.stringify(remote.value));
 }
 
 // The Runtime.callFunctionOn request whose result is the text of an object.
@@ -21,7 +24,7 @@ function formatRequest(remote) {
     return { objectId: remote.objectId, functionDeclaration };
 }
 
-const withoutStack = (text) => text.replace(/\n {4}at [^]*/, '');
+const withoutStack = (text) => shortened(text.replace(/\n {4}at [^]*/, ''));
 
 // What a host call throws points into its wrapper, so the place is that of the first frame in a module.
 function failureOf({ exception, text, url, lineNumber, columnNumber, stackTrace }) {
@@ -41,4 +44,4 @@ function failureOfRejection(reason) {
     return { message: withoutStack(stack), ...placeOf(url, line - 1, column - 1) };
 }
 
-return { typedUrl, moduleUrl, withUrl, placeOf, primitiveText, formatRequest, failureOf, failureOfRejection };
+return { typedUrl, moduleUrl, withUrl, placeOf, shortened, primitiveText, formatRequest, failureOf, failureOfRejection };

@@ -6,9 +6,12 @@ const inspector = require('inspector');
 const net = require('net');
 const readline = require('readline');
 const { port, bell } = require('worker_threads').workerData;
-const { typedUrl, moduleUrl, placeOf, primitiveText, formatRequest, failureOf } = load('outcome.js');
+const { typedUrl, moduleUrl, placeOf, shortened, primitiveText, formatRequest, failureOf } = load('outcome.js');
 
 const maxFrames = 200;
+// More than a cell's editor holds, so that a shortened string cannot be edited and assigned back.
+const maxStringLength = 50000;
+const maxListLength = 200000;
 const breakRetryMs = 10;
 
 const debuggee = new inspector.Session();
@@ -91,6 +94,9 @@ function evaluateInFrame({ frame, text }, options) {
     return post('Debugger.evaluateOnCallFrame', params);
 }
 
+// The keys of a large typed array would make a reply of many megabytes.
+const withListShortened = (text) => `((v) => (v?.length > ${maxListLength} ? v.slice(0, ${maxListLength}) : v))(${text}\n)`;
+
 function startRun(request) {
     runs.add(request.id);
     entering = Boolean(request.stopAtEntry);
@@ -142,7 +148,10 @@ const queries = {
 
     async evaluate(request) {
         const { byValue, timeout } = request;
-        const outcome = await evaluateInFrame(request, { returnByValue: byValue, generatePreview: !byValue, timeout });
+        const text = byValue ? withListShortened(request.text) : request.text;
+        const outcome = await evaluateInFrame({ ...request, text }, { returnByValue: byValue, generatePreview: !byValue, timeout });
+        if (outcome.result?.type === 'string')
+            outcome.result.value = shortened(outcome.result.value, maxStringLength);
         return outcome.error ? { error: outcome.error.message } : { outcome };
     },
 
@@ -150,7 +159,7 @@ const queries = {
         const { error, exceptionDetails, result } = await evaluateInFrame(request);
         if (error || exceptionDetails)
             return { failure: error ? { message: error.message } : failureOf(exceptionDetails) };
-        return { text: result.objectId ? (await post('Runtime.callFunctionOn', formatRequest(result))).result?.value : primitiveText(result) };
+        return { text: result.objectId ? shortened((await post('Runtime.callFunctionOn', formatRequest(result))).result?.value) : primitiveText(result) };
     },
 };
 
