@@ -240,7 +240,8 @@ private slots:
         f.openReplace("ab", "x");
         f.chooseScope(Settings::AllProjects);
         project.codeModules()[1]->remove();
-        project.addModule({"Added", ModuleKind::Code, "ab ab ab"}, false);
+        project.addModule({"Added", ModuleKind::Code, "ab ab ab"});
+        f.show(project.codeModules()[0]);
         f.click("ReplaceAll");
         QVERIFY(messages.lastText().contains("Replaced 4 find result"));
     }
