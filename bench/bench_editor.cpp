@@ -13,7 +13,8 @@ namespace {
 
 constexpr int fittingRounds = 5;
 
-/// The shipped settings, with the font that the baseline has.
+/// The shipped settings, with the font that the baseline has and without the box that would wait for a click after
+/// Replace All.
 void writeUserSettings(bool minimap)
 {
     QFile shipped(lumrt::dirs::resources(QStringLiteral("cfgs")) + "/qavel.cfg");
@@ -23,6 +24,7 @@ void writeUserSettings(bool minimap)
 
     const QDomElement root = settings.documentElement();
     root.firstChildElement("minimap").firstChildElement("enabled").setAttribute("userdata", minimap ? "true" : "");
+    root.elementsByTagName("showMessage").at(0).toElement().setAttribute("userdata", "false");
     const QDomNodeList attributes = root.elementsByTagName("attribute");
     for (int index = 0; index < attributes.size(); ++index) {
         QDomElement attribute = attributes.at(index).toElement();
@@ -44,14 +46,14 @@ QFont benchFont()
     return QFont(QStringLiteral("DejaVu Sans Mono"), 12);
 }
 
-QWidget* shownWidget(QWidget* parent, const char* className)
+QWidget* findWidget(QWidget* parent, const char* className)
 {
     const QList<QWidget*> widgets = parent->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        if (widget->inherits(className) && widget->isVisible())
+        if (widget->inherits(className))
             return widget;
     }
-    throw BenchError(std::string("no ") + className + " is shown");
+    throw BenchError(std::string("there is no ") + className);
 }
 
 // The docks take a share of every change, and scroll bars come and go.
@@ -91,7 +93,7 @@ QWidget* BenchEditor::window() const
 
 QAbstractScrollArea* BenchEditor::edit() const
 {
-    return static_cast<QAbstractScrollArea*>(shownWidget(window(), "KxOrvCodeEdit"));
+    return static_cast<QAbstractScrollArea*>(findWidget(window(), "KxOrvCodeEdit"));
 }
 
 Document* BenchEditor::open(const ModuleData& module)

@@ -12,8 +12,8 @@
 constexpr QSize textAreaSize(1000, 700);
 QFont benchFont();
 
-/// The first widget of that class that is shown in `parent`; throws when there is none.
-QWidget* shownWidget(QWidget* parent, const char* className);
+/// The first widget of that class in `parent`; throws when there is none.
+QWidget* findWidget(QWidget* parent, const char* className);
 /// Resizes the window of `area` until its viewport has the size of the text area.
 void fitTextArea(QAbstractScrollArea* area);
 EditorFactory editorFactory();

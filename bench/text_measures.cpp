@@ -52,7 +52,7 @@ QLineEdit* openFindBar(BenchEditor& editor, Qt::Key key)
 {
     pressKey(editor.window(), key, Qt::ControlModifier);
     settle();
-    QWidget* bar = shownWidget(editor.window(), "KxOrvFindReplaceWidget");
+    QWidget* bar = findWidget(editor.window(), "KxOrvFindReplaceWidget");
     const QList<QLineEdit*> boxes = bar->findChildren<QLineEdit*>();
     for (QLineEdit* box : boxes) {
         if (box->hasFocus()) {
@@ -160,7 +160,7 @@ Samples measureReplaceAll(BenchEditor& editor, const QString& code, int count)
     CodeModule* module = editor.openInTheMiddle(code);
     QLineEdit* box = openFindBar(editor, Qt::Key_H);
     typeCharacter(box, frequentLetter);
-    const QList<QLineEdit*> boxes = shownWidget(editor.window(), "KxOrvFindReplaceWidget")->findChildren<QLineEdit*>();
+    const QList<QLineEdit*> boxes = findWidget(editor.window(), "KxOrvFindReplaceWidget")->findChildren<QLineEdit*>();
     boxes.at(boxes.first() == box ? 1 : 0)->setText(QStringLiteral("QQ"));
 
     const auto takeBack = [&](int index) {

@@ -143,10 +143,11 @@ Samples measureForm(BenchEditor& editor, const QString& /*code*/, int count)
     FormModule* module =
         editor.open({design.name(), ModuleKind::Form, design.toXml()})->project().formModules().first();
     module->window()->setVisible(true);
+    editor.workbench().ide().toolWindows()->item(int(ToolWindowId::PropertyEditor) - 1)->setVisible(true);
     settle();
 
-    QWidget* canvas = shownWidget(editor.window(), "KxOrvFormMdiChild");
-    QWidget* properties = shownWidget(shownWidget(editor.window(), "KxOrvPropertyEditor"), "QTreeView");
+    QWidget* canvas = findWidget(editor.window(), "KxOrvFormMdiChild");
+    QWidget* properties = findWidget(findWidget(editor.window(), "KxOrvPropertyEditor"), "QTreeView");
     const auto selectNext = [&](int) {
         const KJsControlData* before = module->selection()->activeControl();
         pressKey(canvas, Qt::Key_Tab);
@@ -182,7 +183,7 @@ void runStartProbe()
     workbench.showEditor();
     workbench.actions().open(example);
 
-    QWidget* edit = shownWidget(KxApplication::instance()->orvMainWindow(), "KxOrvCodeEdit");
+    QWidget* edit = findWidget(KxApplication::instance()->orvMainWindow(), "KxOrvCodeEdit");
     const PaintProbe probe(static_cast<QAbstractScrollArea*>(edit)->viewport());
     waitUntil("the first paint", [&probe] { return probe.hasPainted(); });
     std::puts("painted");

@@ -15,6 +15,7 @@
 class IKJSModuleCode;
 class IKOrvModuleWindow;
 class KTextBlock;
+class KLineFont;
 class KxOrvBreakPointEditor;
 class KxOrvCodeEdit;
 class KxOrvCodeMinimap;
@@ -163,5 +164,6 @@ private:
     KTextCursor m_conditionLine;
     int m_contextMenuY = 0;
     int m_currentLineNumber = 0;
+    std::shared_ptr<const KLineFont> m_lineNumberFont;
     QHash<QByteArray, QIcon> m_marginIcons;
 };

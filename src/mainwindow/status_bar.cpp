@@ -19,10 +19,23 @@ void addSeparator(QBoxLayout* layout, int spaceBefore, const char* name)
     layout->addWidget(line);
 }
 
+/// A label whose size is free has the whole main window laid out anew at each change of its text, and these change at
+/// every key. So each has a fixed size, which follows only the number of its digits.
+void showFigure(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    const QFontMetrics metrics = label->fontMetrics();
+    int width = 0;
+    for (const QChar c : text)
+        width += metrics.horizontalAdvance(c.isDigit() ? QChar(u'0') : c);
+    label->setFixedSize(width + dp(1), dp(barHeight));
+}
+
 /// Answers the label that shows the figure's value.
 QLabel* addFigure(QBoxLayout* layout, const char* caption)
 {
     auto* value = new QLabel;
+    value->setTextFormat(Qt::PlainText);
     layout->addWidget(new QLabel(QLatin1String(caption)));
     layout->addWidget(value);
     return value;
@@ -79,11 +92,11 @@ void KxOrvStatusBar::setOverwrite(bool overwrite)
 
 void KxOrvStatusBar::flushTextInfo(int length, int lines, int line, int column, int selA, int selB)
 {
-    m_length->setNum(length);
-    m_lines->setNum(lines);
-    m_line->setNum(line);
-    m_column->setNum(column);
-    m_selection->setText(QStringLiteral("%1 | %2").arg(selA).arg(selB));
+    showFigure(m_length, QString::number(length));
+    showFigure(m_lines, QString::number(lines));
+    showFigure(m_line, QString::number(line));
+    showFigure(m_column, QString::number(column));
+    showFigure(m_selection, QStringLiteral("%1 | %2").arg(selA).arg(selB));
 }
 
 void KxOrvStatusBar::btnInsertClickedSlots()

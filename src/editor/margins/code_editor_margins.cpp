@@ -7,6 +7,7 @@
 #include "framework/menus/menu_ui.h"
 #include "framework/translation.h"
 #include "framework/widget_helpers.h"
+#include "host/document/code_document.h"
 #include "host/document/foldable_blocks.h"
 #include "host/shell/gesture_to_mouse_helper.h"
 #include "mainwindow/main_window.h"
@@ -26,6 +27,7 @@ void KxOrvCodeEditor::createMargins(const QString& moduleName)
     const auto addMargin = [this](const char* name) {
         auto* margin = new QWidget(this);
         margin->setObjectName(QLatin1String(name));
+        margin->setAttribute(Qt::WA_OpaquePaintEvent);
         margin->installEventFilter(this);
         m_layout->addWidget(margin);
         return margin;
@@ -74,15 +76,21 @@ void KxOrvCodeEditor::updateLineNumberArea(const QRect& rect, int dy)
         else if (margin->underMouse())
             margin->update(); // What is drawn for the mouse must not scroll with the lines.
         else
-            margin->scroll(0, dy);
+            margin->scroll(0, dy, QRect(0, 0, margin->width(), rect.height()));
     }
 }
 
 void KxOrvCodeEditor::updateCurrentLineNumber()
 {
     const int current = m_codeEdit->textCursor().blockNumber();
-    if (std::exchange(m_currentLineNumber, current) != current)
-        m_lineNumberArea->update();
+    const int previous = std::exchange(m_currentLineNumber, current);
+    if (previous == current)
+        return;
+    for (const int number : {previous, current}) {
+        const QRect line =
+            m_codeEdit->blockBoundingGeometry(m_codeEdit->document()->findBlockByNumber(number)).toRect();
+        m_lineNumberArea->update(0, line.top(), m_lineNumberArea->width(), line.height());
+    }
 }
 
 bool KxOrvCodeEditor::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,8 @@
 
 #include "editor/code_edit.h"
 #include "editor/margins/margin_metrics.h"
+#include "editor/text/line_font.h"
+#include "editor/text/line_painter.h"
 #include "framework/widget_helpers.h"
 #include "host/document/foldable_blocks.h"
 #include "host/ide.h"
@@ -15,8 +17,8 @@
 
 namespace {
 
-constexpr QRgb kLineNumberColor = 0x6a9fc6;
-constexpr QRgb kCurrentLineNumberColor = 0xfc9100;
+constexpr QRgb kLineNumberColor = 0xff6a9fc6;
+constexpr QRgb kCurrentLineNumberColor = 0xfffc9100;
 constexpr int kNoLine = -1;
 
 const char* breakPointIconName(const KTextBlock& block, bool hovered)
@@ -39,6 +41,13 @@ int lineOfFrame(IKJSModuleCode* module, int index)
     if (index < 0 || size_t(index) >= frames.size() || frames[size_t(index)].module != module)
         return kNoLine;
     return frames[size_t(index)].line;
+}
+
+// The margins are opaque, so that they scroll by copying, and show no lines beside the horizontal scroll bar.
+void beginMarginPaint(QPainter& painter, const QWidget* margin, const KxOrvCodeEdit* edit)
+{
+    painter.fillRect(margin->rect(), margin->palette().window());
+    painter.setClipRect(0, 0, margin->width(), edit->viewport()->height());
 }
 
 } // namespace
@@ -65,7 +74,8 @@ bool KxOrvCodeEditor::paintBreakPointArea(QPaintEvent* event)
     const KTextBlock hovered = hoveredBlock(m_breakPointArea);
 
     QPainter painter(m_breakPointArea.widget);
-    for (const auto& line : m_codeEdit->visibleLines(event->rect())) {
+    beginMarginPaint(painter, m_breakPointArea.widget, m_codeEdit);
+    for (const auto& line : m_codeEdit->visibleLines(event->region())) {
         const int top = line.rect.top() + (m_codeEdit->lineHeight() - size) / 2;
         const auto draw = [&](const char* name, int left) { marginIcon(name).paint(&painter, left, top, size, size); };
 
@@ -86,26 +96,30 @@ bool KxOrvCodeEditor::paintLineNumberArea(QPaintEvent* event)
     // Beside code in a small font the numbers shrink too, or they would overlap.
     QFont numberFont = m_lineNumberArea->font();
     numberFont.setPointSizeF(qMin(fontInfo().pointSizeF(), m_codeEdit->fontInfo().pointSizeF()));
-    const QFontMetrics metrics(numberFont);
-    const int baseline = (m_codeEdit->lineHeight() - metrics.height()) / 2 + metrics.ascent();
+    if (!m_lineNumberFont || !m_lineNumberFont->matches(numberFont, 0))
+        m_lineNumberFont = std::make_shared<KLineFont>(numberFont, 0);
+    const int inset = (m_codeEdit->lineHeight() - m_lineNumberFont->lineHeight()) / 2;
     const int right = m_lineNumberArea->width() - dp(margin::kLineNumberPadding);
-    const int digitWidth = metrics.horizontalAdvance(QLatin1Char('0'));
     const int current = m_codeEdit->textCursor().blockNumber();
 
     QPainter painter(m_lineNumberArea);
-    painter.setFont(numberFont);
-    for (const auto& line : m_codeEdit->visibleLines(event->rect())) {
-        const int blockNumber = line.block.blockNumber();
-        const QString number = QString::number(blockNumber + 1);
-        painter.setPen(QColor(blockNumber == current ? kCurrentLineNumberColor : kLineNumberColor));
-        painter.drawText(right - number.size() * digitWidth, line.rect.top() + baseline, number);
+    beginMarginPaint(painter, m_lineNumberArea, m_codeEdit);
+    KLinePainter numbers(painter, *m_lineNumberFont, event->rect(), kLineNumberColor, 0);
+    for (const auto& line : m_codeEdit->visibleLines(event->region())) {
+        const KLineLayout number(QString::number(line.block.blockNumber() + 1), m_lineNumberFont);
+        std::vector<KStyledRange> emphasis;
+        if (line.block.blockNumber() == current)
+            emphasis.push_back({0, number.length(), {kCurrentLineNumberColor}});
+        numbers.drawLine(number, QPointF(qRound(right - number.width()), line.rect.top() + inset), emphasis);
     }
+    numbers.finish();
     return true;
 }
 
 bool KxOrvCodeEditor::paintFoldingArea(QPaintEvent* event)
 {
     QPainter painter(m_foldingArea.widget);
+    beginMarginPaint(painter, m_foldingArea.widget, m_codeEdit);
     QRect marginRect;
     QRect editRect;
     if (foldRegionRects(marginRect, editRect))
@@ -114,7 +128,7 @@ bool KxOrvCodeEditor::paintFoldingArea(QPaintEvent* event)
 
     KFoldableBlocks* folds = m_codeEdit->foldableBlocks();
     painter.setPen(KDrawHelpFunc::getColorFromTheme(this, QStringLiteral("common"), QStringLiteral("text")));
-    for (const auto& line : m_codeEdit->visibleLines(event->rect())) {
+    for (const auto& line : m_codeEdit->visibleLines(event->region())) {
         const QRect rect(0, line.rect.top(), m_foldingArea.widget->width(), m_codeEdit->lineHeight());
         if (const BlockFoldedStatus status = folds->getBlockFoldedStatus(line.block);
             status != BlockFoldedStatus::None) {

@@ -51,6 +51,8 @@ void KxOrvPlainTextEdit::init()
     horizontalScrollBar()->setSingleStep(horizontalStep);
     verticalScrollBar()->setSingleStep(1);
     viewport()->setBackgroundRole(QPalette::Base);
+    // An opaque viewport scrolls by copying, and spares every widget behind it a paint.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setCursor(Qt::IBeamCursor);
     setAcceptDrops(true);
     setFocusPolicy(Qt::WheelFocus);
@@ -110,7 +112,7 @@ void KxOrvPlainTextEdit::clearModuleWindow()
     m_mouse.pressed = false;
     m_multi = {};
     m_findMatches.clear();
-    m_activeBrackets.clear();
+    m_syntax = {};
 
     m_standInDocument = createCodeDocument(nullptr);
     m_standInDocument->setEditable(false);

@@ -90,8 +90,8 @@ public:
     int lineHeight() const;
     QPointF contentOffset() const;
     KTextBlock firstVisibleBlock() const;
-    /// The lines that meet `area` vertically, from top to bottom.
-    QVector<VisibleLine> visibleLines(const QRect& area) const;
+    /// The lines that meet `region` vertically, from top to bottom.
+    QVector<VisibleLine> visibleLines(const QRegion& region) const;
     QRectF blockBoundingRect(const KTextBlock& block) const;
     QRectF blockBoundingGeometry(const KTextBlock& block) const;
     KTextBlock blockAtPosition(qreal y) const;
@@ -240,6 +240,18 @@ private:
         KTextCursor dropFeedback;
     };
 
+    struct Syntax
+    {
+        /// Made from the colour scheme when first needed.
+        std::unique_ptr<KSyntaxColours> colours;
+        /// The positions of the innermost pair of brackets around the cursor, and the numbers of their blocks.
+        QVector<int> activeBrackets;
+        QVector<int> activeBracketBlocks;
+        /// By block number, digests of how the lines on screen were coloured and folded after the last edit.
+        QHash<int, uint> lineLooks;
+        int lineLooksBlockCount = 0;
+    };
+
     // plain_text_edit.cpp
     void init();
     void initPalette();
@@ -260,6 +272,7 @@ private:
     bool isOnText(const QPointF& point) const;
     QRectF rectForPosition(int position) const;
     QRectF controlCursorRect(const KTextCursor& cursor) const;
+    QRectF rowRect(const KTextBlock& block) const;
     QRectF selectionRect(const KTextCursor& cursor) const;
 
     // plain_text_edit_scroll.cpp
@@ -324,6 +337,8 @@ private:
     std::vector<KSyntaxRange> syntaxRanges(const KTextBlock& block, int from, int to) const;
     void provideFoldRegions();
     void rebuildFoldRegions();
+    std::optional<uint> lookOfLine(const KTextBlock& block) const;
+    void repaintLinesThatLookDifferent();
 
     // plain_text_edit_paint.cpp
     KTextPaintContext getPaintContext(const QVector<VisibleLine>& lines) const;
@@ -337,6 +352,8 @@ private:
     void paintCarets(QPainter& painter, const KTextPaintContext& context) const;
     bool showsBlockCaret(int position) const;
     QPalette::ColorGroup selectionColorGroup() const;
+    QRect visiblePartOf(const QRectF& rect) const;
+    void repaintText(const QRectF& rect);
     QRectF cursorRectPlusMarkers(const KTextCursor& cursor) const;
     void repaintOldAndNewSelection(const KTextCursor& old);
     void repaintCursors();
@@ -352,15 +369,13 @@ private:
     /// The module window's own cursor: changed in place, never assigned to.
     KTextCursor* m_cursor;
     std::unique_ptr<KPlainTextDocumentLayout> m_layout;
-    std::unique_ptr<KSyntaxColours> m_syntaxColours;
     QPalette m_palette;
 
     Caret m_caret;
     MultiCursors m_multi;
     Mouse m_mouse;
     QVector<KTextCursor> m_findMatches;
-    /// The positions of the innermost pair of brackets around the cursor.
-    QVector<int> m_activeBrackets;
+    Syntax m_syntax;
 
     int m_topLine = 0;
     /// How many closing characters that were inserted with their openers can still be typed over.

@@ -91,9 +91,9 @@ bool KxOrvPlainTextEdit::canDrop(const QDropEvent* event) const
 
 void KxOrvPlainTextEdit::setDropFeedback(const KTextCursor& cursor)
 {
-    repaintContents(cursorRectPlusMarkers(m_mouse.dropFeedback.isNull() ? *m_cursor : m_mouse.dropFeedback));
+    repaintText(cursorRectPlusMarkers(m_mouse.dropFeedback.isNull() ? *m_cursor : m_mouse.dropFeedback));
     m_mouse.dropFeedback = cursor;
-    repaintContents(cursorRectPlusMarkers(cursor.isNull() ? *m_cursor : cursor));
+    repaintText(cursorRectPlusMarkers(cursor.isNull() ? *m_cursor : cursor));
 }
 
 void KxOrvPlainTextEdit::endDragOver()

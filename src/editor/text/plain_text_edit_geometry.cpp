@@ -74,8 +74,9 @@ KTextBlock KxOrvPlainTextEdit::firstVisibleBlock() const
     return blockForVisualLine(m_topLine);
 }
 
-QVector<KxOrvPlainTextEdit::VisibleLine> KxOrvPlainTextEdit::visibleLines(const QRect& area) const
+QVector<KxOrvPlainTextEdit::VisibleLine> KxOrvPlainTextEdit::visibleLines(const QRegion& region) const
 {
+    const QRect area = region.boundingRect();
     const int offset = verticalOffset(m_topLine);
     const int first = qMax(m_topLine, visualLineAt(area.top() + offset));
     const int last = qMin(visualLineCount() - 1, visualLineAt(qMin(area.bottom(), viewport()->height() - 1) + offset));
@@ -84,7 +85,8 @@ QVector<KxOrvPlainTextEdit::VisibleLine> KxOrvPlainTextEdit::visibleLines(const 
     lines.reserve(qMax(0, last - first + 1));
     for (int line = first; line <= last; ++line) {
         const int top = int(documentTopOf(line)) - offset;
-        lines.append({blockForVisualLine(line), QRect(0, top, viewport()->width(), lineHeight())});
+        if (region.intersects(QRect(area.left(), top, area.width(), lineHeight())))
+            lines.append({blockForVisualLine(line), QRect(0, top, viewport()->width(), lineHeight())});
     }
     return lines;
 }
@@ -166,11 +168,15 @@ QRect KxOrvPlainTextEdit::cursorRect() const
     return cursorRect(*m_cursor);
 }
 
+QRectF KxOrvPlainTextEdit::rowRect(const KTextBlock& block) const
+{
+    return QRectF(horizontalOffset(), documentTopOf(visualLineOf(block)), viewport()->width(), lineHeight());
+}
+
 QRectF KxOrvPlainTextEdit::selectionRect(const KTextCursor& cursor) const
 {
     if (!cursor.hasSelection())
         return controlCursorRect(cursor);
-    const qreal top = documentTopOf(visualLineOf(m_document->findBlock(cursor.selectionStart())));
-    const qreal bottom = documentTopOf(visualLineOf(m_document->findBlock(cursor.selectionEnd())) + 1);
-    return {0, top, m_layout->frameBoundingRect().width(), bottom - top};
+    return rowRect(m_document->findBlock(cursor.selectionStart()))
+           | rowRect(m_document->findBlock(cursor.selectionEnd()));
 }

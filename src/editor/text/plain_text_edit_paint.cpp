@@ -116,7 +116,9 @@ void KxOrvPlainTextEdit::appendSelectionFormat(const KTextCursor& cursor, KTextP
 
 void KxOrvPlainTextEdit::paintEvent(QPaintEvent* event)
 {
-    const QVector<VisibleLine> lines = visibleLines(event->rect());
+    QPainter painter(viewport());
+    painter.fillRect(event->rect(), palette().base());
+    const QVector<VisibleLine> lines = visibleLines(event->region());
     if (lines.isEmpty() || !m_folds)
         return;
 
@@ -124,7 +126,6 @@ void KxOrvPlainTextEdit::paintEvent(QPaintEvent* event)
     const qreal documentRight = contentOffset().x() + m_layout->frameBoundingRect().width();
     clip.setRight(qMin(clip.right(), int(documentRight - m_document->documentMargin())));
 
-    QPainter painter(viewport());
     const KTextPaintContext context = getPaintContext(lines);
     paintIndentGuides(painter, lines);
     paintText(painter, clip, lines, context);
@@ -221,24 +222,30 @@ void KxOrvPlainTextEdit::paintCarets(QPainter& painter, const KTextPaintContext&
         paintCaret(position, textColor);
 }
 
+QRect KxOrvPlainTextEdit::visiblePartOf(const QRectF& rect) const
+{
+    return (rect.translated(contentOffset()) & viewport()->rect()).toAlignedRect();
+}
+
 void KxOrvPlainTextEdit::repaintContents(const QRectF& rect)
 {
-    QRect area = viewport()->rect();
-    if (rect.isValid()) {
-        const int slack = dp(1);
-        area = (rect.adjusted(-slack, -slack, slack, slack).translated(contentOffset()) & area).toAlignedRect();
-    }
+    const QRect area = rect.isValid() ? visiblePartOf(rect) : viewport()->rect();
     if (area.isEmpty())
         return;
     viewport()->update(area);
     emit updateRequest(area, 0);
 }
 
+// For what concerns the text alone, like a caret or a selection: the margins are left as they are.
+void KxOrvPlainTextEdit::repaintText(const QRectF& rect)
+{
+    viewport()->update(visiblePartOf(rect));
+}
+
 void KxOrvPlainTextEdit::updateBlock(const KTextBlock& block)
 {
     if (block.isValid())
-        repaintContents(
-            QRectF(horizontalOffset(), documentTopOf(visualLineOf(block)), viewport()->width(), lineHeight()));
+        repaintContents(rowRect(block));
 }
 
 QRectF KxOrvPlainTextEdit::cursorRectPlusMarkers(const KTextCursor& cursor) const
@@ -255,7 +262,7 @@ void KxOrvPlainTextEdit::repaintCursor()
 void KxOrvPlainTextEdit::repaintOldAndNewSelection(const KTextCursor& old)
 {
     const auto repaint = [this](const KTextCursor& cursor) {
-        repaintContents(cursor.hasSelection() ? selectionRect(cursor) : cursorRectPlusMarkers(cursor));
+        repaintText(cursor.hasSelection() ? selectionRect(cursor) : cursorRectPlusMarkers(cursor));
     };
     if (m_cursor->hasSelection() && old.hasSelection() && m_cursor->anchor() == old.anchor()) {
         KTextCursor difference(m_document, old.position());
@@ -268,13 +275,12 @@ void KxOrvPlainTextEdit::repaintOldAndNewSelection(const KTextCursor& old)
     repaint(*m_cursor);
 }
 
-// The margins do not blink along, so they are not asked to update.
 void KxOrvPlainTextEdit::repaintCursors()
 {
     if (hasMultiCursors())
         viewport()->update();
     else
-        viewport()->update(cursorRectPlusMarkers(*m_cursor).translated(contentOffset()).toAlignedRect());
+        repaintText(cursorRectPlusMarkers(*m_cursor));
 }
 
 void KxOrvPlainTextEdit::setBlinkingCursorEnabled(bool enable)

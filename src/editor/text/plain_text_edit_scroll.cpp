@@ -175,6 +175,8 @@ void KxOrvPlainTextEdit::resizeEvent(QResizeEvent* /*event*/)
 {
     const KDocumentSizeChangeGuard guard(*m_layout);
     m_layout->setTextWidth(viewport()->width());
+    // The margins keep their size when the horizontal scroll bar comes or goes, but end where the text does.
+    emit updateRequest(rect(), 0);
 }
 
 void KxOrvPlainTextEdit::showEvent(QShowEvent* /*event*/)

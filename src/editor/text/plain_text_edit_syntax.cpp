@@ -14,6 +14,9 @@ namespace {
 
 // A region needs a line between its first and its last to have something to hide.
 constexpr int leastFoldSpan = 2;
+// A longer line is quicker to repaint, which looks only at the columns on screen.
+constexpr int maxDigestedLength = 1000;
+constexpr uint digestFactor = 1000003;
 
 std::shared_ptr<const KJSParseResult> parseResultOf(const IKOrvCodeDocument* document)
 {
@@ -25,23 +28,24 @@ std::shared_ptr<const KJSParseResult> parseResultOf(const IKOrvCodeDocument* doc
 
 const KSyntaxColours& KxOrvPlainTextEdit::syntaxColours()
 {
-    if (!m_syntaxColours) {
+    if (!m_syntax.colours) {
         const KxOrvCmdMgr* commands = cmdMgr();
         KxOrvFontDisplay* display = commands ? commands->fontMgr()->findItem(KxOrvFontMgr::textEditorName) : nullptr;
-        m_syntaxColours = std::make_unique<KSyntaxColours>(display ? display->formatScheme() : nullptr);
+        m_syntax.colours = std::make_unique<KSyntaxColours>(display ? display->formatScheme() : nullptr);
     }
-    return *m_syntaxColours;
+    return *m_syntax.colours;
 }
 
 void KxOrvPlainTextEdit::clearHighlightRanges()
 {
-    m_syntaxColours.reset();
+    m_syntax.colours.reset();
 }
 
 std::vector<KSyntaxRange> KxOrvPlainTextEdit::syntaxRanges(const KTextBlock& block, int from, int to) const
 {
     const auto parse = parseResultOf(m_document);
-    return parse ? syntaxHighlightRanges(*parse, block, from, to, m_activeBrackets) : std::vector<KSyntaxRange>();
+    return parse ? syntaxHighlightRanges(*parse, block, from, to, m_syntax.activeBrackets)
+                 : std::vector<KSyntaxRange>();
 }
 
 void KxOrvPlainTextEdit::blockHighlightFormats(const KTextBlock& block, QVector<QTextLayout::FormatRange>* ranges)
@@ -54,14 +58,18 @@ void KxOrvPlainTextEdit::onCursorPositionChanged()
 {
     const auto parse = parseResultOf(m_document);
     QVector<int> brackets;
-    if (const auto pair = parse ? parse->bracketPairAround(m_cursor->position()) : std::nullopt)
+    QVector<int> blocks;
+    if (const auto pair = parse ? parse->bracketPairAround(m_cursor->position()) : std::nullopt) {
         brackets = {pair->opening.start, pair->closing.start};
-    if (brackets == m_activeBrackets)
+        blocks = {pair->opening.line, pair->closing.line};
+    }
+    if (brackets == m_syntax.activeBrackets && blocks == m_syntax.activeBracketBlocks)
         return;
 
-    for (const int position : brackets + m_activeBrackets)
-        updateBlock(m_document->findBlock(position));
-    m_activeBrackets = brackets;
+    for (const int number : blocks + m_syntax.activeBracketBlocks)
+        repaintText(rowRect(m_document->findBlockByNumber(number)));
+    m_syntax.activeBrackets = brackets;
+    m_syntax.activeBracketBlocks = blocks;
 }
 
 // The provider does not refer to the widget, so it may stay with the module window when the widget goes.
@@ -87,11 +95,49 @@ void KxOrvPlainTextEdit::rebuildFoldRegions()
         m_folds->clear();
 }
 
+std::optional<uint> KxOrvPlainTextEdit::lookOfLine(const KTextBlock& block) const
+{
+    const auto parse = parseResultOf(m_document);
+    if (!parse || block.length() > maxDigestedLength)
+        return std::nullopt;
+
+    uint digest = 0;
+    const auto add = [&digest](auto... values) { ((digest = digest * digestFactor + uint(values) + 1), ...); };
+    for (const KSyntaxRange& range : syntaxHighlightRanges(*parse, block, 0, block.length(), {}))
+        add(range.start, range.end, range.type);
+    const QVector<KDashedLineOffset> guides = m_folds->getDashedLineOffsetList(block);
+    for (const KDashedLineOffset& guide : guides)
+        add(qRound(guide.x), guide.shortened);
+    add(m_folds->getBlockFoldedStatus(block), m_folds->getBlockFoldedPosition(block));
+    return digest;
+}
+
+// The layout has the edited lines repainted, and all lines when their number changes. But a quote or a brace also
+// changes lines that were not edited, and finding these costs far less than painting every line for every key.
+void KxOrvPlainTextEdit::repaintLinesThatLookDifferent()
+{
+    const QHash<int, uint> before = std::exchange(m_syntax.lineLooks, {});
+    if (std::exchange(m_syntax.lineLooksBlockCount, blockCount()) != blockCount() || !m_folds || !isVisible()) {
+        repaintContents({});
+        return;
+    }
+
+    const QVector<VisibleLine> lines = visibleLines(viewport()->rect());
+    for (const VisibleLine& line : lines) {
+        const int number = line.block.blockNumber();
+        const std::optional<uint> look = lookOfLine(line.block);
+        if (look)
+            m_syntax.lineLooks.insert(number, *look);
+        if (!before.contains(number) || look != before[number])
+            updateBlock(line.block);
+    }
+}
+
 void KxOrvPlainTextEdit::onContentsChanged()
 {
     onCursorPositionChanged();
     rebuildFoldRegions();
-    repaintContents({});
+    repaintLinesThatLookDifferent();
     if (m_reportNonTypingChange)
         onNonTypingChange();
 }
