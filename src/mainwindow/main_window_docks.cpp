@@ -268,6 +268,8 @@ void KxOrvMainWindow::switchLayout(bool debug)
 
     saveDockLayout();
     restoreLayout(debug);
+    // The host scrolls to the line of the stop next, for which the editors must have their new sizes.
+    layout()->activate();
     if (!debug) {
         for (const auto& request : std::exchange(m_layouts.deferredRequests, {}))
             request();

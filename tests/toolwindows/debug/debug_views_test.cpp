@@ -1,5 +1,6 @@
 #include "debug_fixture.h"
 
+#include "editor/code_edit.h"
 #include "framework/commands/command.h"
 #include "host/document/text_block.h"
 #include "mainwindow/selection.h"
@@ -96,6 +97,19 @@ private slots:
         QCOMPARE(f.output().trimmed(), "1040");
         QVERIFY(!f.window()->localVarWidget()->isEnabled());
         QVERIFY(!stack->isEnabled());
+    }
+
+    void showsTheLineOfAStopInTheSmallerEditorOfTheDebugLayout()
+    {
+        DebugFixture f;
+        f.addModule();
+        const int linesShown = f.edit()->viewport()->height() / f.edit()->lineHeight();
+        f.edit()->insertPlainText(stoppingAfter(QString(linesShown - 4, '\n')));
+        f.edit()->setCursorPosition(0);
+        f.runMain({[&] {
+            QCoreApplication::processEvents();
+            QVERIFY(f.edit()->viewport()->rect().contains(f.edit()->cursorRect()));
+        }});
     }
 
     void showsEveryKindOfValue()
