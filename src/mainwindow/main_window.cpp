@@ -351,6 +351,9 @@ bool KxOrvMainWindow::event(QEvent* event)
         runPostedFunction(static_cast<KEventArg1<IKJSFunction*>*>(event)->argument());
         return false;
     }
+    // Menus send an empty tip for every entry, which would wipe "Ready" off the status bar.
+    if (event->type() == QEvent::StatusTip && static_cast<QStatusTipEvent*>(event)->tip().isEmpty())
+        return true;
     if (event->type() == QEvent::WindowActivate)
         setCurrentArea(m_ui.mdiArea);
     return QMainWindow::event(event);

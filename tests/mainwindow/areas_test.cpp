@@ -55,8 +55,8 @@ private slots:
         const KxOrvSubWindow* added = area->currentSubWindow();
         QTEST(gridOf(area), "grid");
         QVERIFY(added != subs[1] && added->isAncestorOf(QApplication::focusWidget()));
-        QTRY_VERIFY((added->size() - subs[1]->size()).width() / 2 == 0
-                    && qAbs(added->height() - subs[1]->height()) < 2);
+        const QSize difference = added->tabWindow()->size() - subs[1]->tabWindow()->size();
+        QVERIFY(qAbs(difference.width()) <= 1 && qAbs(difference.height()) <= 1);
         QCOMPARE(subs[1]->windowTitle(), "Project (Document1) - Module2 : 1");
         QCOMPARE(added->windowTitle(), "Project (Document1) - Module2 : 2");
 

@@ -56,6 +56,60 @@ KxOrvMdiAreaDialog* tearOut(KxOrvSubWindow* sub)
     return QTest::qWaitForWindowActive(window) ? window : nullptr;
 }
 
+void rearrangeAtRandom(EditorFixture& editor, QRandomGenerator& random)
+{
+    const auto anyOf = [&random](const auto& list) { return list.at(random.bounded(list.size())); };
+    const QList<int> commands{cmdSplitUp,
+                              cmdSplitDown,
+                              cmdSplitLeft,
+                              cmdSplitRight,
+                              cmdFixedTab,
+                              cmdCancelFixedTab,
+                              cmdNewSubWindow,
+                              cmdTabClose,
+                              cmdTabCloseAllExceptThis,
+                              cmdTabCreateIndividualWindow,
+                              cmdFind};
+    const QVector<KxOrvSubWindow*> tabs = editor.window()->recentSubWindows();
+    const int action = tabs.isEmpty() ? 0 : random.bounded(10);
+    KxOrvMdiAreaWidget* area = anyOf(editor.window()->allMdiAreas());
+
+    if (action < 2) {
+        anyOf(itemsOf(editor.ide().currentProject()->modules()))->window()->setVisible(true);
+    } else if (action < 6) {
+        anyOf(tabs)->requestShow();
+        editor.trigger(anyOf(commands));
+    } else if (action < 9) {
+        KxOrvSubWindow* sub = anyOf(tabs);
+        KxTabWindow* target = anyOf(area->tabWindows());
+        dropTab(sub, target, pointIn(target, {random.bounded(1.0), random.bounded(1.0)}));
+    } else if (area->isIndividual()) {
+        area->window()->close();
+    }
+}
+
+void verifyAreas(const KxOrvMainWindow* window)
+{
+    int tabCount = 0;
+    for (const KxOrvMdiAreaWidget* area : window->allMdiAreas()) {
+        QCOMPARE(area->tabWindows(true).size(), area->tabWindowCount());
+        for (const KxTabWindow* tabs : area->tabWindows()) {
+            QVERIFY(tabs->count() > 0 || (!area->isIndividual() && area->tabWindowCount() == 1));
+            QVERIFY2(!tabsOf(tabs).contains(QRegularExpression(R"(\d .*\*)")), "a pinned tab behind an unpinned one");
+            for (KxOrvSubWindow* sub : tabs->subWindows())
+                QVERIFY(sub->tabWindow() == tabs && area->subWindows().contains(sub));
+            tabCount += tabs->count();
+        }
+    }
+    QCOMPARE(window->recentSubWindows().size(), tabCount);
+    for (const KxOrvSubWindow* sub : window->allSubWindows())
+        QCOMPARE(sub->moduleWindow()->isVisible(), sub->tabWindow() != nullptr);
+    if (tabCount > 0) {
+        const KxOrvSubWindow* active = window->activeSubWindow();
+        QVERIFY(active->area() && active->area()->currentSubWindow() == active);
+    }
+}
+
 } // namespace
 
 class DockingTest : public QObject
@@ -195,6 +249,20 @@ private slots:
         ask(HostNotify::ModuleWindowState, int(ModuleWindowState::Docked));
         QCOMPARE(gridOf(editor.window()->mainMdiArea()), "1 2");
         QTRY_VERIFY(!individual);
+    }
+
+    void areasStayConsistentThroughRandomRearranging()
+    {
+        EditorFixture editor;
+        openTabs(editor, 3);
+        editor.addForm();
+        QRandomGenerator random(7);
+        for (int step = 0; step < 300; ++step) {
+            rearrangeAtRandom(editor, random);
+            deletePendingWidgets();
+            verifyAreas(editor.window());
+            QVERIFY2(!QTest::currentTestFailed(), qPrintable(QStringLiteral("step %1").arg(step)));
+        }
     }
 
     void documentClosesWithWindowsEverywhere_data()

@@ -2,6 +2,8 @@
 #include "host/shell/skin.h"
 #include "mainwindow/dock_widget.h"
 #include "mainwindow/style_sheet.h"
+#include "support/modal.h"
+#include "support/stops.h"
 #include "support/test_main.h"
 
 namespace {
@@ -78,6 +80,29 @@ private slots:
         editor.ide().notify(HostNotify::ShowIde);
         QTRY_VERIFY(editor.ide().isEditorVisible());
         QVERIFY(subs[0]->isVisible() && editor.window()->projectDock()->isVisible());
+    }
+
+    void closingDuringAStopAsksFirst()
+    {
+        EditorFixture editor;
+        editor.addModule("function a() {\n let x = 1;\n}\n")->gotoLine(2);
+        const int normalHeight = editor.window()->commandDock()->height();
+        const auto close = [&](QDialogButtonBox::StandardButton answer) {
+            const ModalResponder user(answer);
+            editor.window()->close();
+            return user.lastText();
+        };
+        const StopScript stops(editor.debugger(), {[&] {
+                                   QCOMPARE(close(QDialogButtonBox::Cancel), "Terminate Debug?");
+                                   QVERIFY(editor.window()->isVisible()
+                                           && editor.ide().debugState() == DebugState::Break);
+                                   close(QDialogButtonBox::Ok);
+                               }});
+        QVERIFY(editor.trigger(cmdStepInto));
+        QVERIFY(stops.isDone() && editor.window()->isHidden());
+
+        editor.restart();
+        QCOMPARE(editor.window()->commandDock()->height(), normalHeight);
     }
 
     void hostHearsOfDocksOnlyOutsideDebugging()

@@ -17,7 +17,6 @@ public:
 
     // Highlights a zone for the arrival of `count` tabs.
     void showZone(DropZone zone, int count);
-    DropZone zone() const { return m_zone; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
