@@ -154,7 +154,12 @@ KxOrvSubWindow* KxOrvMainWindow::createSourceMdiChild(IKOrvModuleWindow* window,
                                                       KxOrvSplitter*)
 {
     auto* editor = new KxOrvCodeEditor(window, this);
-    connect(editor, &KxOrvCodeEditor::textEditInfoChanged, m_ui.statusBar, &KxOrvStatusBar::flushTextInfo);
+    // Replace All also moves the carets of editors that the status bar is not about.
+    connect(editor, &KxOrvCodeEditor::textEditInfoChanged, m_ui.statusBar,
+            [this, editor](int length, int lines, int line, int column, int selectionLength, int selectionLines) {
+                if (editor == currentCodeEditor() || editor->isAncestorOf(editor->window()->focusWidget()))
+                    m_ui.statusBar->flushTextInfo(length, lines, line, column, selectionLength, selectionLines);
+            });
     return addModuleContent(editor, window, area, selSource);
 }
 
