@@ -50,7 +50,7 @@ QWidget* findWidget(QWidget* parent, const char* className)
 {
     const QList<QWidget*> widgets = parent->findChildren<QWidget*>();
     for (QWidget* widget : widgets) {
-        if (widget->inherits(className))
+        if (widget->inherits(className) && widget->isVisibleTo(parent))
             return widget;
     }
     throw BenchError(std::string("there is no ") + className);

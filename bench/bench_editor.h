@@ -12,7 +12,7 @@
 constexpr QSize textAreaSize(1000, 700);
 QFont benchFont();
 
-/// The first widget of that class in `parent`; throws when there is none.
+/// The first widget of that class in `parent` that is not hidden; throws when there is none.
 QWidget* findWidget(QWidget* parent, const char* className);
 /// Resizes the window of `area` until its viewport has the size of the text area.
 void fitTextArea(QAbstractScrollArea* area);

@@ -1,8 +1,8 @@
 #include "timing.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -42,8 +42,13 @@ bool PaintProbe::eventFilter(QObject* /*watched*/, QEvent* event)
 
 void waitUntil(const char* awaited, const Condition& condition)
 {
-    for (const QDeadlineTimer deadline(patience); !condition(); QCoreApplication::processEvents()) {
-        if (deadline.hasExpired())
+    if (condition())
+        return;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(patience);
+    for (; !condition(); QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents)) {
+        if (!deadline.isActive())
             throw BenchError(std::string("waited in vain for ") + awaited);
     }
 }

@@ -38,17 +38,23 @@ QString steppedFunction(int stepCount)
     return code + "}\n";
 }
 
-QAbstractItemView* raiseLocals(QWidget* window)
+QDockWidget* raiseDock(QWidget* window, const char* titleStart)
 {
     const QList<QDockWidget*> docks = window->findChildren<QDockWidget*>();
     for (QDockWidget* dock : docks) {
-        if (dock->windowTitle().startsWith(QLatin1String("Local"))) {
+        if (dock->windowTitle().startsWith(QLatin1String(titleStart))) {
             dock->show();
             dock->raise();
-            return dock->findChild<QAbstractItemView*>();
+            settle();
+            return dock;
         }
     }
-    throw BenchError("there is no locals view");
+    throw BenchError(std::string("there is no dock named ") + titleStart);
+}
+
+QAbstractItemView* treeIn(QDockWidget* dock)
+{
+    return static_cast<QAbstractItemView*>(findWidget(dock, "QTreeView"));
 }
 
 bool allLocalsAre(const QAbstractItemModel* locals, int value)
@@ -98,7 +104,7 @@ Samples measureStep(BenchEditor& editor, const QString& /*code*/, int count)
 
     const auto onStop = [&] {
         if (!locals) {
-            locals = raiseLocals(editor.window());
+            locals = treeIn(raiseDock(editor.window(), "Local"));
             values.emplace(locals->viewport(), [&] { return allLocalsAre(locals->model(), value); });
         } else {
             waitUntil("the arrow and the locals", [&] { return arrow.hasPainted() && values->hasPainted(); });
@@ -143,18 +149,15 @@ Samples measureForm(BenchEditor& editor, const QString& /*code*/, int count)
     FormModule* module =
         editor.open({design.name(), ModuleKind::Form, design.toXml()})->project().formModules().first();
     module->window()->setVisible(true);
-    editor.workbench().ide().toolWindows()->item(int(ToolWindowId::PropertyEditor) - 1)->setVisible(true);
-    settle();
-
+    const QAbstractItemView* properties = treeIn(raiseDock(editor.window(), "Propert"));
     QWidget* canvas = findWidget(editor.window(), "KxOrvFormMdiChild");
-    QWidget* properties = findWidget(findWidget(editor.window(), "KxOrvPropertyEditor"), "QTreeView");
     const auto selectNext = [&](int) {
         const KJsControlData* before = module->selection()->activeControl();
         pressKey(canvas, Qt::Key_Tab);
         if (module->selection()->activeControl() == before)
             throw BenchError("Tab did not select the next control");
     };
-    return timeUntilPainted({canvas, static_cast<QAbstractScrollArea*>(properties)->viewport()}, count, selectNext);
+    return timeUntilPainted({canvas, properties->viewport()}, count, selectNext);
 }
 
 Samples measureStart(BenchEditor& /*editor*/, const QString& /*code*/, int count)
@@ -183,6 +186,7 @@ void runStartProbe()
     workbench.showEditor();
     workbench.actions().open(example);
 
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     QWidget* edit = findWidget(KxApplication::instance()->orvMainWindow(), "KxOrvCodeEdit");
     const PaintProbe probe(static_cast<QAbstractScrollArea*>(edit)->viewport());
     waitUntil("the first paint", [&probe] { return probe.hasPainted(); });

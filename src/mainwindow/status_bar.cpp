@@ -20,7 +20,7 @@ void addSeparator(QBoxLayout* layout, int spaceBefore, const char* name)
 }
 
 /// A label whose size is free has the whole main window laid out anew at each change of its text, and these change at
-/// every key. So each has a fixed size, which follows only the number of its digits.
+/// every key. So each has a fixed size, which only grows when the number needs more digits.
 void showFigure(QLabel* label, const QString& text)
 {
     label->setText(text);
@@ -28,7 +28,7 @@ void showFigure(QLabel* label, const QString& text)
     int width = 0;
     for (const QChar c : text)
         width += metrics.horizontalAdvance(c.isDigit() ? QChar(u'0') : c);
-    label->setFixedSize(width + dp(1), dp(barHeight));
+    label->setFixedSize(qMax(width + dp(1), label->minimumWidth()), dp(barHeight));
 }
 
 /// Answers the label that shows the figure's value.

@@ -198,8 +198,10 @@ void KxOrvPlainTextEdit::appendMarkerRange(const KTextBlock& block, std::vector<
     if (!fold)
         return;
     QTextLayout::FormatRange marker = fold->getFormatRange();
-    if (m_cursor->selectionStart() <= fold->foldStart() && fold->foldEnd() <= m_cursor->selectionEnd())
+    if (m_cursor->selectionStart() <= fold->foldStart() && fold->foldEnd() <= m_cursor->selectionEnd()) {
         marker.format.setBackground(m_palette.brush(selectionColorGroup(), QPalette::Highlight));
+        marker.format.setForeground(m_palette.brush(selectionColorGroup(), QPalette::HighlightedText));
+    }
     ranges.push_back({marker.start, marker.start + marker.length, KTextStyle::fromFormat(marker.format)});
 }
 

@@ -64,7 +64,6 @@ private slots:
         text.commands()->codeEditorMgr()->setAutoIndent(false);
         text.type("<Return>");
         QCOMPARE(text.marked(), "\t{\n|}");
-        text.commands()->codeEditorMgr()->setAutoIndent(true);
     }
 
     void commentsKeepTheSelectionAndAreOneStep()

@@ -53,6 +53,34 @@ QRgb backgroundAt(TextFixture& text, int line, int column)
         .pixel(text.pointAt(line, column) + QPoint(4, 2 - text.edit->lineHeight() / 2));
 }
 
+/// Answers what it did.
+QString actAtRandom(TextFixture& text, QRandomGenerator& random)
+{
+    const QStringList actions =
+        QStringLiteral("a . ( { } /* */ ` <Return> <Backspace> <Backspace> <Del> <Tab> <Shift+Tab> "
+                       "<Left> <Right> <Up> <Down> <End> <Home> <PgDown> <PgUp> <Ins> <Shift+Down> "
+                       "<Shift+Up> <Shift+Left> <Ctrl+Z> <Ctrl+Z> <Ctrl+Z> <Ctrl+Y> "
+                       "click drag column fold fold scroll foreign")
+            .split(u' ');
+    const auto somewhere = [&] { return text.pointAt(random.bounded(12), random.bounded(20)); };
+    const QString action = actions[random.bounded(actions.size())];
+    const QPoint point = somewhere();
+    if (action == "click") {
+        QTest::mouseClick(text.edit->viewport(), Qt::LeftButton, {}, point);
+    } else if (action == "drag" || action == "column") {
+        text.drag(point, somewhere(), action == "drag" ? Qt::ShiftModifier : Qt::AltModifier);
+    } else if (action == "fold") {
+        text.edit->foldableBlocks()->setBlockFoldedStatus(text.edit->blockAtPosition(point.y()), random.bounded(4) > 0);
+    } else if (action == "scroll") {
+        text.edit->setTopLine(text.topLine() + random.bounded(-3, 4));
+    } else if (action == "foreign") {
+        text.edit->cursorForPosition(point).insertText(random.bounded(2) ? "}" : "\n");
+    } else {
+        text.type(action);
+    }
+    return action;
+}
+
 } // namespace
 
 class TextViewTest : public QObject
@@ -72,7 +100,6 @@ private slots:
         }
         text.type("<Left>");
         QCOMPARE(typesOf(text, 1), "1111 ca939a 9");
-        text.commands()->fontMgr()->resetToDefaults();
     }
 
     void foldsAreSkippedAndOpenedByTheCursor()
@@ -139,26 +166,19 @@ private slots:
     // Catches whatever changes the picture without asking for its repaint.
     void partialRepaintsLeaveNothingStale()
     {
-        TextFixture text(
-            u'|' + QStringLiteral("function f(a) {\n\tif (a.b) {\n\t\tg([1,\n\t\t\t2]);\n\t}\n}\n").repeated(20));
+        const QString function = "function f(a) {\n\tif (a.b) {\n\t\tg([1,\n\t\t\t'\u00e9\u00df']);\n\t}\n}\n";
+        TextFixture text(u'|' + function.repeated(20));
         text.commands()->codeEditorMgr()->setAutoListCompletion(false);
-        const QStringList keys =
-            QStringLiteral("a ( { } /* */ ` <Return> <Backspace> <Del> <Tab> <Left> <Right> <Up> <Down> "
-                           "<Down> <End> <Home> <Shift+Down> <Shift+Up> <Shift+Left> <PgDown> "
-                           "<PgUp> <Ctrl+Z> <Ctrl+Z> <Ins>")
-                .split(u' ');
+        // Wide enough for the status bar, which would otherwise resize the window as its figures grow.
+        text.window()->resize(1100, 650);
         QWidget* window = text.edit->parentWidget();
-        const QRect compared(0, 0, text.edit->geometry().right(), text.edit->height());
         QRandomGenerator random(7);
-        for (int step = 0; step < 400; ++step) {
-            const QString key = keys[random.bounded(keys.size())];
-            text.type(key);
-            const QImage partial = onScreen(window).copy(compared);
+        for (int step = 0; step < 600; ++step) {
+            const QString action = actAtRandom(text, random);
+            const QImage partial = onScreen(window);
             window->update();
-            QVERIFY2(partial == onScreen(window).copy(compared),
-                     qPrintable(QStringLiteral("%1: %2").arg(step).arg(key)));
+            QVERIFY2(partial == onScreen(window), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(action)));
         }
-        text.commands()->codeEditorMgr()->setAutoListCompletion(true);
     }
 
     void hostileTextComesBackUnchanged_data()
