@@ -8,6 +8,17 @@
 
 #include <QTest>
 
+/// The first child of that class, or the one with that "qtspyName".
+template <typename Widget>
+Widget* childNamed(const QWidget* parent, const char* spyName = nullptr)
+{
+    for (Widget* widget : parent->findChildren<Widget*>()) {
+        if (!spyName || widget->property("qtspyName") == spyName)
+            return widget;
+    }
+    qFatal("There is no such widget");
+}
+
 class DialogDriver : public EditorFixture
 {
 public:
@@ -35,15 +46,10 @@ public:
 
     QDialog* dialog() const { return m_dialog; }
 
-    /// The dialog's first widget of that class, or the one with that "qtspyName".
     template <typename Widget>
     Widget* find(const char* spyName = nullptr) const
     {
-        for (Widget* widget : m_dialog->findChildren<Widget*>()) {
-            if (!spyName || widget->property("qtspyName") == spyName)
-                return widget;
-        }
-        qFatal("The dialog has no such widget");
+        return childNamed<Widget>(m_dialog, spyName);
     }
 
     void ok() const { ModalResponder::click(m_dialog, QDialogButtonBox::Ok); }

@@ -93,7 +93,7 @@ private:
 
     // Stops
     bool isStopped() const { return m_stop && m_stop->command.isEmpty(); }
-    void waitAtStop(const QJsonArray& frames);
+    void waitAtStop(const QJsonArray& stack);
     void showStop();
     void showCurrentFrame();
     void repaintMargins(const std::vector<ScriptStackFrame>& frames);

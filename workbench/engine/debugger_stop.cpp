@@ -25,12 +25,31 @@ void replyWithError(IORVInspectorCallback* callback, const QString& message)
     callback->OnError(toWide(toJson({{"code", E_FAIL}, {"message", u'<' + message + u'>'}})));
 }
 
+/// A locked macro that waits for its form lies below whatever runs meanwhile, and an expression evaluated in one of its
+/// frames could print its source. The frames that it called through go with it.
+QJsonArray framesAboveLockedCode(QJsonArray frames, const ScriptConsole& console)
+{
+    int shownCount = 0;
+    for (int index = 0; index < frames.size(); ++index) {
+        const QJsonObject frame = frames.at(index).toObject();
+        const bool inModule = frame.contains("project");
+        if (inModule && !console.moduleAt(frame))
+            break;
+        if (inModule || index == 0)
+            shownCount = index + 1;
+    }
+    while (frames.size() > shownCount)
+        frames.removeLast();
+    return frames;
+}
+
 } // namespace
 
-void Debugger::waitAtStop(const QJsonArray& frames)
+void Debugger::waitAtStop(const QJsonArray& stack)
 {
     m_breakWanted = false;
-    if (m_runs.isEmpty() || !isOpenToEditor(m_runs.last()))
+    const QJsonArray frames = framesAboveLockedCode(stack, m_console);
+    if (frames.isEmpty() || m_runs.isEmpty() || !isOpenToEditor(m_runs.last()))
         return m_engine.send({{"op", "resume"}});
 
     m_stop.emplace();
