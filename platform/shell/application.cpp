@@ -9,6 +9,7 @@
 #include "shell/icon_engine.h"
 #include "shell/screen_scale.h"
 #include "shell/shell_style.h"
+#include "shell/stale_window_filter.h"
 #include "shell/title_bar_drag_watcher.h"
 #include "shell/x11.h"
 
@@ -25,6 +26,7 @@ KApplication::KApplication(int& argc, char** argv)
     m_skin = new KAppSkin(this);
     if (lumshell::x11::isInUse()) {
         installNativeEventFilter(new lumshell::FrameMoveReporter(this));
+        installNativeEventFilter(new lumshell::StaleWindowFilter(this));
         installEventFilter(new lumshell::TitleBarDragWatcher(&lumshell::x11::isLeftButtonDown, this));
     }
 }
