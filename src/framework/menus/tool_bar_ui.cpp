@@ -35,7 +35,8 @@ void KxOrvBtnActionUi::refresh()
     setVisible(m_command->isVisible());
     m_button->setChecked(m_command->isChecked());
     m_button->setToolTip(plainToolTip(commandToolTip()));
-    if (m_command->id() == btnViewApplication)
+    // Only once: this runs after every edit, and a new icon has the main window laid out again.
+    if (m_command->id() == btnViewApplication && m_button->icon().isNull())
         m_button->setIcon(loadAppMainIcon());
 }
 
