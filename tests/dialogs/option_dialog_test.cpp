@@ -177,6 +177,7 @@ private slots:
             {Qt::Key_Plus, Qt::KeypadModifier, "+"},
             {Qt::Key_Plus, Qt::ShiftModifier, "Alt+="},
             {Qt::Key_Control, Qt::ControlModifier, "Ctrl+"},
+            {Qt::Key_Meta, Qt::ControlModifier | Qt::MetaModifier, "Ctrl+"},
             {Qt::Key_Cancel, Qt::ControlModifier, "Ctrl+ScrollLock"},
             {Qt::Key_Pause, Qt::ControlModifier, "NONE"},
             {Qt::Key_Pause, Qt::ControlModifier | Qt::AltModifier, "Ctrl+Alt+ScrollLock"},

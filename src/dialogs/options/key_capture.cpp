@@ -4,6 +4,7 @@
 
 #include <QKeySequence>
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -17,6 +18,13 @@ int unshiftedKey(int key)
     constexpr std::u32string_view plain = UR"(1234567890-=[]\;',./`)";
     const size_t index = shifted.find(static_cast<char32_t>(key));
     return index != shifted.npos ? static_cast<int>(plain[index]) : key;
+}
+
+bool isModifierKey(int key)
+{
+    constexpr int keys[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Meta,
+                            Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_Hyper_L, Qt::Key_Hyper_R};
+    return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
 }
 
 bool worksWithoutModifier(int key, bool keypad)
@@ -62,7 +70,7 @@ QString capturedKeyText(int key, Qt::KeyboardModifiers modifiers)
         modifiers = (modifiers & ~Qt::ShiftModifier) | Qt::AltModifier;
     key = resolvedBreakKey(key, modifiers);
 
-    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt)
+    if (isModifierKey(key))
         return prefixText(modifiers);
     const QString keyText = QKeySequence(key).toString(QKeySequence::PortableText);
     return keyText.isEmpty() ? KxOrvShortcut::noKeyText : prefixText(modifiers) + keyText;
