@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr int minimumTextWidth = 260;
+
 /// Whether one of the buttons stands for closing the box without a choice.
 bool hasEscapeButton(const QDialogButtonBox& box)
 {
@@ -42,6 +44,8 @@ KxOrvMessageBox::KxOrvMessageBox(QWidget* parent, const QString& title, const QS
     textLabel->setTextFormat(Qt::PlainText);
     textLabel->setWordWrap(true);
     textLabel->setText(text);
+    // A short text would give a box too narrow for its own title.
+    textLabel->setMinimumWidth(dp(minimumTextWidth));
 
     auto* row = new QHBoxLayout;
     row->setContentsMargins(dp(3), dp(3), dp(3), dp(3));
