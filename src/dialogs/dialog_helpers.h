@@ -1,8 +1,10 @@
 // Building blocks that several dialogs share.
 #pragma once
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QIntValidator>
+#include <QListView>
 
 class QLabel;
 
@@ -13,6 +15,15 @@ Widget* createNamed(const char* spyName, QWidget* parent)
     auto* widget = new Widget(parent);
     widget->setProperty("qtspyName", QLatin1String(spyName));
     return widget;
+}
+
+/// The same for a combo box. Its list is a plain view, since the built-in one ignores the style sheets' item rules.
+template <typename Combo = QComboBox>
+Combo* createCombo(const char* spyName, QWidget* parent)
+{
+    auto* combo = createNamed<Combo>(spyName, parent);
+    combo->setView(new QListView(combo));
+    return combo;
 }
 
 /// An OK and a Cancel button that lead to the two slots of the dialog.

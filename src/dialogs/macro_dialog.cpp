@@ -63,7 +63,7 @@ KxOrvMarcoDialog::KxOrvMarcoDialog(QWidget* parent)
     : KxOrvDialogBase(parent)
     , m_nameEdit(createNamed<QLineEdit>("MacroNameEdit", this))
     , m_macroList(createNamed<QListWidget>("MacroList", this))
-    , m_projectCombo(createNamed<QComboBox>("LoadMarcoCombo", this))
+    , m_projectCombo(createCombo("LoadMarcoCombo", this))
 {
     setProperty("qtspyName", QStringLiteral("KxOrvMarcoDialog"));
     setWindowTitle(orvTr("Marco", "TxORV_MARCO_DIALOG"));
@@ -201,6 +201,7 @@ void KxOrvMarcoDialog::onTextChanged(const QString& text)
     for (QPushButton* button : {m_stepIntoButton, m_editButton, m_deleteButton})
         button->setEnabled(found && isCodeOpen(currentMacro()));
     m_createButton->setEnabled(!found && (!chosenProject() || isOpenToEditor(chosenProject())));
+    (found ? m_runButton : m_createButton)->setDefault(true);
 }
 
 void KxOrvMarcoDialog::onRunBtnClicked()

@@ -91,7 +91,7 @@ private slots:
         for (const QString name : {"not legal", "Fresh"}) {
             driver.run(dlgMacro, [&] {
                 retype(driver.find<QLineEdit>(), name);
-                driver.find<QPushButton>("Create")->click();
+                QTest::keyClick(driver.find<QLineEdit>(), Qt::Key_Return);
             });
             QCOMPARE(module->text().contains(name), name == "Fresh");
             QCOMPARE(driver.boxTexts.contains("Invalid procedure name."), name != "Fresh");

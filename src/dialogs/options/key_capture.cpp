@@ -22,7 +22,7 @@ int unshiftedKey(int key)
 
 bool isModifierKey(int key)
 {
-    constexpr int keys[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Meta,
+    constexpr int keys[] = {Qt::Key_Shift,   Qt::Key_Control, Qt::Key_Alt,     Qt::Key_AltGr,  Qt::Key_Meta,
                             Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_Hyper_L, Qt::Key_Hyper_R};
     return std::find(std::begin(keys), std::end(keys), key) != std::end(keys);
 }

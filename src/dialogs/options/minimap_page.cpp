@@ -34,9 +34,9 @@ KxOrvMinimapWidget::KxOrvMinimapWidget(QWidget* parent)
     : KxOrvOptionPage(parent)
     , m_settings(mainWindow()->cmdMgr()->minimapMgr())
     , m_enabledBox(createNamed<QCheckBox>("EnabledCkBox", this))
-    , m_columnsCombo(createNamed<QComboBox>("ColumnNumCombo", this))
-    , m_scaleCombo(createNamed<QComboBox>("ScaleCombo", this))
-    , m_modeCombo(createNamed<QComboBox>("ModeCombo", this))
+    , m_columnsCombo(createCombo("ColumnNumCombo", this))
+    , m_scaleCombo(createCombo("ScaleCombo", this))
+    , m_modeCombo(createCombo("ModeCombo", this))
 {
     m_enabledBox->setText(QStringLiteral(" "));
     fillCombos();
