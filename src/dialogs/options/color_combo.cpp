@@ -44,12 +44,15 @@ constexpr int defaultIndex = 1;
 constexpr int customIndex = std::size(namedColors);
 
 /// Outlined, or the colour of the box itself would not show.
-QPixmap swatchOf(const QColor& color)
+QIcon swatchOf(const QColor& color)
 {
     QPixmap swatch(dp(15), dp(15));
     swatch.fill(Qt::gray);
     QPainter(&swatch).fillRect(swatch.rect().adjusted(1, 1, -1, -1), color);
-    return swatch;
+    QIcon icon(swatch);
+    // The style would tint the swatch of the selected item, and so show another colour.
+    icon.addPixmap(swatch, QIcon::Selected);
+    return icon;
 }
 
 } // namespace
