@@ -27,7 +27,7 @@ KxOrvAllWindowDialog::KxOrvAllWindowDialog(QWidget* parent)
 {
     setWindowTitle(orvTr("Window", "TxORV_WINDOW"));
     setWindowModality(Qt::WindowModal);
-    connect(m_windowList, &QListWidget::itemDoubleClicked, this, &KxOrvAllWindowDialog::onAccept);
+    connect(m_windowList, &QListWidget::itemDoubleClicked, this, &KxOrvAllWindowDialog::onWindowItemListDoubleClicked);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_windowList);
@@ -52,6 +52,12 @@ void KxOrvAllWindowDialog::fillList()
         item->setData(Qt::UserRole, QVariant::fromValue<void*>(sub));
         m_windowList->insertItem(0, item);
     }
+}
+
+void KxOrvAllWindowDialog::onWindowItemListDoubleClicked(QListWidgetItem* item)
+{
+    m_windowList->setCurrentItem(item);
+    onAccept();
 }
 
 void KxOrvAllWindowDialog::onAccept()

@@ -4,6 +4,7 @@
 #include "framework/dialog_base.h"
 
 class QListWidget;
+class QListWidgetItem;
 
 class KxOrvAllWindowDialog : public KxOrvDialogBase
 {
@@ -14,6 +15,7 @@ public:
     int run(void* argument) override;
 
 private slots:
+    void onWindowItemListDoubleClicked(QListWidgetItem* item);
     void onAccept();
     void onReject();
 
