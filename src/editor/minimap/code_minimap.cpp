@@ -4,7 +4,6 @@
 #include "editor/minimap/code_minimap_slider.h"
 #include "framework/commands/command_manager.h"
 #include "framework/settings/minimap_manager.h"
-#include "framework/widget_helpers.h"
 #include "host/document/code_document.h"
 #include "host/shell/scaling.h"
 #include "mainwindow/main_window.h"
@@ -13,12 +12,13 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int kRowsPerTurn = 50;
+constexpr int kRowsPerChunk = 50;
 constexpr int kFitRowHeight = 2;
 constexpr int kNarrowestWidth = 10;
-constexpr int kGapToCode = 4;
 constexpr int kMostColumns = 1000;
 // An edit can recolour lines that it does not touch; all rows are checked for that once the typing pauses.
 constexpr int kCheckDelayMs = 150;
@@ -41,20 +41,21 @@ KxOrvCodeMinimap::KxOrvCodeMinimap(KxOrvCodeEdit* edit, QWidget* parent)
     , m_edit(edit)
     , m_slider(new KxOrvCodeMinimapSlider(this))
 {
+    setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
 
     m_paintTimer.setSingleShot(true);
     m_checkTimer.setSingleShot(true);
     m_checkTimer.setInterval(kCheckDelayMs);
-    connect(&m_paintTimer, &QTimer::timeout, this, &KxOrvCodeMinimap::repaintAsync);
+    connect(&m_paintTimer, &QTimer::timeout, this, &KxOrvCodeMinimap::paintNextChunk);
     connect(&m_checkTimer, &QTimer::timeout, this, &KxOrvCodeMinimap::checkRows);
 
     connect(edit->verticalScrollBar(), &QScrollBar::valueChanged, this, &KxOrvCodeMinimap::scroll);
     connect(edit->verticalScrollBar(), &QScrollBar::rangeChanged, this, &KxOrvCodeMinimap::scroll);
-    connect(edit, &KxOrvCodeEdit::blockAdded, this, &KxOrvCodeMinimap::onBlockUpdated);
+    connect(edit, &KxOrvCodeEdit::blockAdded, this, &KxOrvCodeMinimap::onBlockAdded);
     connect(edit, &KxOrvCodeEdit::blockUpdated, this, &KxOrvCodeMinimap::onBlockUpdated);
-    connect(edit, &KxOrvCodeEdit::blockDeleted, this, &KxOrvCodeMinimap::onBlockUpdated);
+    connect(edit, &KxOrvCodeEdit::blockDeleted, this, &KxOrvCodeMinimap::onBlockDeleted);
     connect(edit, &KxOrvCodeEdit::contentsChanged, this, &KxOrvCodeMinimap::onContentsChanged);
     connect(edit, &KxOrvCodeEdit::foldableBlockChanged, this, &KxOrvCodeMinimap::repaintMap);
     connect(edit, &KxOrvCodeEdit::cursorPositionChanged, this, &KxOrvCodeMinimap::updateCurrentLine);
@@ -78,7 +79,7 @@ void KxOrvCodeMinimap::refreshSettings()
 // The picture's own width, but no more than a third of the room that it shares with the code.
 void KxOrvCodeMinimap::adjustWidth()
 {
-    const int third = (m_edit->width() + width()) / 3;
+    const int third = (m_edit->viewport()->width() + width()) / 3;
     setFixedWidth(third >= m_picture.width() ? m_picture.width() : third < kNarrowestWidth ? 0 : third);
 }
 
@@ -154,29 +155,36 @@ void KxOrvCodeMinimap::arrangeRows()
 void KxOrvCodeMinimap::checkRows()
 {
     m_picture.markAllStale();
-    repaintAsync();
+    paintNextChunk();
 }
 
-// Draws some of the stale rows and leaves the rest to later turns of the event loop, so that keys do not wait.
-void KxOrvCodeMinimap::repaintAsync()
+void KxOrvCodeMinimap::paintNextChunk()
 {
-    if (!isVisible())
-        return;
-
-    int budget = kRowsPerTurn;
-    for (int row = 0; row < m_picture.rowCount(); ++row) {
-        if (!m_picture.isStale(row))
-            continue;
-        if (budget-- == 0) {
-            m_paintTimer.start();
-            return;
-        }
-        const KTextBlock block = m_edit->blockForVisualLine(m_picture.lineOfRow(row));
-        QVector<QTextLayout::FormatRange> formats;
-        m_edit->blockHighlightFormats(block, &formats);
-        if (m_picture.drawRow(row, block.text(), std::move(formats), m_edit))
-            update(0, row * m_picture.rowHeight(), width(), m_picture.rowHeight());
+    if (const std::optional<int> row = m_picture.firstStaleRow(); row && isVisible()) {
+        const KTextBlock block = m_edit->blockForVisualLine(m_picture.lineOfRow(*row));
+        repaintAsync(block.blockNumber(), m_picture.rowCount(), *row / kRowsPerChunk);
     }
+}
+
+void KxOrvCodeMinimap::repaintAsync(int startBlock, int totalRows, int chunk)
+{
+    const int startLine = m_edit->visualLineOf(m_edit->document()->findBlockByNumber(startBlock));
+    const int endRow = std::min({(chunk + 1) * kRowsPerChunk, totalRows, m_picture.rowCount()});
+    for (int row = chunk * kRowsPerChunk; row < endRow; ++row) {
+        if (m_picture.isStale(row) && m_picture.lineOfRow(row) >= startLine)
+            drawRow(row);
+    }
+    if (m_picture.firstStaleRow())
+        m_paintTimer.start();
+}
+
+void KxOrvCodeMinimap::drawRow(int row)
+{
+    const KTextBlock block = m_edit->blockForVisualLine(m_picture.lineOfRow(row));
+    QVector<QTextLayout::FormatRange> formats;
+    m_edit->blockHighlightFormats(block, &formats);
+    if (m_picture.drawRow(row, block.text(), std::move(formats), m_edit))
+        update(0, row * m_picture.rowHeight(), width(), m_picture.rowHeight());
 }
 
 void KxOrvCodeMinimap::computeSliderRect()
@@ -186,33 +194,58 @@ void KxOrvCodeMinimap::computeSliderRect()
     m_slider->setGeometry(0, yOfLine(top), width(), height);
 }
 
-void KxOrvCodeMinimap::onBlockUpdated(int key)
+void KxOrvCodeMinimap::onBlockAdded(int key)
 {
-    // A deleted last line is no longer in the document.
-    KTextBlock block = m_edit->document()->findBlockByKey(key);
-    if (!block.isValid())
-        block = m_edit->document()->lastBlock();
-    m_firstEditedBlock = qMin(m_firstEditedBlock.value_or(block.blockNumber()), block.blockNumber());
+    noteLinesMoved(key);
 }
 
-// Takes the edit to lie at its first block. Where it was spread wider, the check after the pause puts that right.
+void KxOrvCodeMinimap::onBlockUpdated(int key)
+{
+    if (++m_pendingEdit.updateCount < kMaxBlockNotifications)
+        updateBlock(key);
+}
+
+void KxOrvCodeMinimap::updateBlock(int key)
+{
+    if (const KTextBlock block = m_edit->document()->findBlockByKey(key); block.isValid()) {
+        m_picture.markStale(m_edit->visualLineOf(block));
+        m_paintTimer.start();
+    }
+}
+
+void KxOrvCodeMinimap::onBlockDeleted(int key)
+{
+    noteLinesMoved(key);
+}
+
+// The key names the first block that is new, or that has moved up into the place of those deleted.
+void KxOrvCodeMinimap::noteLinesMoved(int key)
+{
+    const int above = qMax(m_edit->document()->findBlockByKey(key).blockNumber() - 1, 0);
+    ++m_pendingEdit.updateCount;
+    m_pendingEdit.lastUnmovedBlock = qMin(m_pendingEdit.lastUnmovedBlock.value_or(above), above);
+}
+
+// Takes all lines to have come or gone in one place. Where they did not, the check after the pause puts that right.
 void KxOrvCodeMinimap::onContentsChanged()
 {
+    const PendingEdit edit = std::exchange(m_pendingEdit, {});
     const int lines = m_edit->visualLineCount();
-    const std::optional<int> edited = std::exchange(m_firstEditedBlock, std::nullopt);
-    if (!edited || (m_fit && m_samples.isEmpty() == (lines > rows()))) {
+    const int added = lines - m_lines;
+    const bool samplingChanges = m_fit && m_samples.isEmpty() == (lines > rows());
+    if (edit.updateCount >= kMaxBlockNotifications || samplingChanges || (added != 0 && !edit.lastUnmovedBlock)) {
         repaintMap();
         return;
     }
 
-    const int line = m_edit->visualLineOf(m_edit->document()->findBlockByNumber(*edited));
-    m_picture.markStale(line);
-    if (const int added = lines - std::exchange(m_lines, lines); added != 0) {
+    if (added != 0) {
+        const int line = m_edit->visualLineOf(m_edit->document()->findBlockByNumber(*edit.lastUnmovedBlock));
+        m_lines = lines;
         m_picture.followEdit(line, added);
+        m_picture.markStale(line + 1); // After a deletion at the end of the text, this is the edited line.
         m_samples.followEdit(line, added);
         arrangeRows();
     }
-    m_paintTimer.start();
     m_checkTimer.start();
 }
 
@@ -232,7 +265,6 @@ void KxOrvCodeMinimap::paintEvent(QPaintEvent* event)
     painter.fillRect(event->rect(), m_edit->viewport()->palette().base());
     painter.setPen(Qt::lightGray);
     painter.drawRect(m_currentLineRect.adjusted(0, 0, -1, -1));
-    painter.translate(dp(kGapToCode), 0);
     m_picture.paint(painter, event->rect());
 }
 
@@ -252,11 +284,10 @@ void KxOrvCodeMinimap::showEvent(QShowEvent*)
 
 void KxOrvCodeMinimap::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
     if (!m_slider->geometry().contains(event->pos()))
         centerOnLine(lineAtY(event->y()));
-    m_dragOffset = event->y() - m_slider->y();
+    if (event->button() == Qt::LeftButton)
+        m_dragOffset = event->y() - m_slider->y();
     updateSliderState(event->pos());
 }
 

@@ -30,9 +30,14 @@ public:
 public slots:
     void scroll();
     void repaintMap();
-    void repaintAsync();
+    // Draws the stale rows of one chunk of the picture, from the row of `startBlock` on, and leaves the other chunks to
+    // later turns of the event loop, so that keys do not wait.
+    void repaintAsync(int startBlock, int totalRows, int chunk);
     void computeSliderRect();
+    void onBlockAdded(int key);
     void onBlockUpdated(int key);
+    void updateBlock(int key);
+    void onBlockDeleted(int key);
     void onContentsChanged();
 
 protected:
@@ -47,6 +52,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // What the block notifications have told since the last contents change.
+    struct PendingEdit
+    {
+        int updateCount = 0;
+        // The first block after which lines have come or gone.
+        std::optional<int> lastUnmovedBlock;
+    };
+
     int rows() const;
     int linesOnScreen() const;
     int proportionalFirstLine() const;
@@ -56,6 +69,9 @@ private:
 
     void arrangeRows();
     void checkRows();
+    void paintNextChunk();
+    void drawRow(int row);
+    void noteLinesMoved(int key);
     void updateCurrentLine();
     void centerOnLine(int line);
     void dragSliderTo(int top);
@@ -69,8 +85,7 @@ private:
     int m_lines = 0;
     int m_firstLine = 0;
     QRect m_currentLineRect;
-    // The first block touched since the last contents change.
-    std::optional<int> m_firstEditedBlock;
+    PendingEdit m_pendingEdit;
     // While the slider is dragged: how far below its top it was grasped.
     std::optional<int> m_dragOffset;
     QTimer m_paintTimer;

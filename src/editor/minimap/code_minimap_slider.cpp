@@ -7,6 +7,7 @@
 KxOrvCodeMinimapSlider::KxOrvCodeMinimapSlider(QWidget* parent)
     : QWidget(parent)
 {
+    setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -64,6 +64,12 @@ void MinimapPicture::markAllStale()
         row.stale = true;
 }
 
+std::optional<int> MinimapPicture::firstStaleRow() const
+{
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [](const Row& row) { return row.stale; });
+    return found == m_rows.end() ? std::nullopt : std::optional(int(found - m_rows.begin()));
+}
+
 bool MinimapPicture::drawRow(int index, const QString& text, QVector<QTextLayout::FormatRange> formats,
                              const QWidget* source)
 {

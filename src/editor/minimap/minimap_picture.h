@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTextLayout>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -28,6 +29,7 @@ public:
     int rowCount() const { return int(m_rows.size()); }
     int lineOfRow(int row) const { return m_rows[size_t(row)].line; }
     bool isStale(int row) const { return m_rows[size_t(row)].stale; }
+    std::optional<int> firstStaleRow() const;
 
     // Answers whether the row looks different now. The widget gives the plain text colour and the pixel ratio.
     bool drawRow(int row, const QString& text, QVector<QTextLayout::FormatRange> formats, const QWidget* source);
