@@ -51,10 +51,13 @@ std::optional<CompletionSite> completionSite(const ModuleAnalysis& module, int p
     return site;
 }
 
+/// A finished keyword is no match for itself: a list for `else` would only swallow the Enter after it.
 bool hasMatch(const QHash<QString, int>& items, const QString& prefix)
 {
-    return std::any_of(items.keyBegin(), items.keyEnd(),
-                       [&prefix](const QString& name) { return name.startsWith(prefix, Qt::CaseInsensitive); });
+    const bool isKeyword = items.value(prefix) == CompletionKeyword;
+    return std::any_of(items.keyBegin(), items.keyEnd(), [&](const QString& name) {
+        return name.startsWith(prefix, Qt::CaseInsensitive) && !(isKeyword && name.size() == prefix.size());
+    });
 }
 
 bool isSmall(const Modules& modules)
@@ -210,8 +213,11 @@ void CodeModel::infoText(QString* out, IKJSModuleCode* module, int position, Inf
     if (!parameters && isMember && !path.receiver.isValid())
         parameters = parametersOfSymbol(extraGlobals(), path.names);
     // Quick info is asked for after every key, which the outlines of a large project would slow down.
-    if (!parameters && isMember && (kind == InfoKind::Parameters || isSmall(m_modules())))
-        parameters = NameResolver(*home, position, m_modules(), extraGlobals()).parametersOfMethod(path);
+    const bool needsOutline = !parameters && (isMember || name.previous().is(TokenKind::New));
+    if (needsOutline && (kind == InfoKind::Parameters || isSmall(m_modules()))) {
+        const NameResolver resolver(*home, position, m_modules(), extraGlobals());
+        parameters = isMember ? resolver.parametersOfMethod(path) : resolver.parametersOfConstructor(path.names.front());
+    }
 
     if (parameters)
         *out = signature(path.names.join(u'.'), *parameters);

@@ -18,6 +18,10 @@ void addSymbols(QHash<QString, int>& names, const std::vector<Symbol>& symbols)
 /// What the token before a dot says of the value that it ends.
 ValueHint hintOfReceiver(TokenRef last)
 {
+    if (last.is(TokenKind::RightParenthesis)) {
+        const TokenRef callee = last.partner().previous();
+        return callee.role() == NameRole::Member ? hintOfResult(callee.token().text) : ValueHint();
+    }
     if (!last.is(TokenKind::RightBracket))
         return hintOfLiteral(last.kind());
     const TokenKind before = last.partner().previous().kind();
@@ -55,10 +59,11 @@ void NameResolver::forEachVisibleDeclaration(Visitor visit) const
 template <class Visitor>
 void NameResolver::forEachMember(const Value& owner, Visitor visit) const
 {
+    const QVector<QStringView> classes = lineageOf(owner.className);
     for (const ModuleAnalysis* module : m_modules) {
         for (const Member& member : module->outline().members) {
             const bool belongs =
-                !member.owner.isEmpty() && (member.owner == owner.name || member.owner == owner.className);
+                !member.owner.isEmpty() && (member.owner == owner.name || classes.contains(member.owner));
             if (belongs && !isBeingTyped(*module, member))
                 visit(*module, member);
         }
@@ -125,6 +130,41 @@ std::optional<QString> NameResolver::parametersOfMethod(MemberPath path) const
     return parameters;
 }
 
+std::optional<QString> NameResolver::parametersOfConstructor(QStringView className) const
+{
+    for (const QStringView name : lineageOf(className)) {
+        const auto [module, declared] = findClass(name);
+        if (!declared || !declared->constructor)
+            continue;
+        if (const auto list = parametersOfNamedFunction(module->tokens().tokenAfter(*declared->constructor)))
+            return list->join(QLatin1String(", "));
+    }
+    return std::nullopt;
+}
+
+QVector<QStringView> NameResolver::lineageOf(QStringView className) const
+{
+    // Broken code may have classes that extend each other.
+    QVector<QStringView> lineage;
+    while (!className.isEmpty() && !lineage.contains(className)) {
+        lineage.append(className);
+        const Class* declared = findClass(className).second;
+        className = declared ? declared->base : QStringView();
+    }
+    return lineage;
+}
+
+std::pair<const ModuleAnalysis*, const Class*> NameResolver::findClass(QStringView name) const
+{
+    for (const ModuleAnalysis* module : m_modules) {
+        for (const Class& declared : module->outline().classes) {
+            if (declared.name == name)
+                return {module, &declared};
+        }
+    }
+    return {};
+}
+
 NameResolver::Value NameResolver::resolve(const MemberPath& path) const
 {
     const bool startsWithName = !path.receiver.isValid() && !path.names.isEmpty();
@@ -137,7 +177,7 @@ NameResolver::Value NameResolver::resolve(const MemberPath& path) const
 NameResolver::Value NameResolver::resolveRoot(const QString& name) const
 {
     if (name == u"this")
-        return {nullptr, m_home.outline().thisOwnerAt(m_position).toString(), {}};
+        return valueOf({}, {CompletionObject, m_home.outline().thisOwnerAt(m_position)});
 
     const Declaration* innermost = nullptr;
     forEachVisibleDeclaration([&](const Declaration& declaration) {
@@ -167,13 +207,14 @@ NameResolver::Value NameResolver::resolveMember(const Value& owner, const QStrin
     return valueOf(name, hint);
 }
 
-NameResolver::Value NameResolver::valueOf(const QString& name, const ValueHint& hint)
+NameResolver::Value NameResolver::valueOf(const QString& name, const ValueHint& hint) const
 {
     const QStringView className = hint.type == CompletionFunction ? QStringView(u"Function") : hint.className;
-    return {&instanceMembers(className), name, className.toString()};
+    const QVector<QStringView> lineage = lineageOf(className);
+    return {&instanceMembers(lineage.value(lineage.size() - 1)), name, className.toString()};
 }
 
-NameResolver::Value NameResolver::valueOf(const Symbol& symbol)
+NameResolver::Value NameResolver::valueOf(const Symbol& symbol) const
 {
     switch (symbol.type) {
     case CompletionString:

@@ -25,6 +25,8 @@ public:
 
     /// The parameter list of the method that the path ends with.
     std::optional<QString> parametersOfMethod(MemberPath path) const;
+    /// The parameter list of a declared class's constructor, which may be inherited.
+    std::optional<QString> parametersOfConstructor(QStringView className) const;
 
 private:
     /// Where the members of a value are to be found.
@@ -42,12 +44,17 @@ private:
     template <class Visitor>
     void forEachMember(const Value& owner, Visitor visit) const;
 
+    /// The class's name, then those of the classes that it inherits from.
+    QVector<QStringView> lineageOf(QStringView className) const;
+    /// Null where no module declares it.
+    std::pair<const ModuleAnalysis*, const Class*> findClass(QStringView name) const;
+
     Value resolve(const MemberPath& path) const;
     Value resolveRoot(const QString& name) const;
     Value resolveMember(const Value& owner, const QString& name) const;
     bool isBeingTyped(const ModuleAnalysis& module, const Member& member) const;
-    static Value valueOf(const QString& name, const ValueHint& hint);
-    static Value valueOf(const Symbol& symbol);
+    Value valueOf(const QString& name, const ValueHint& hint) const;
+    Value valueOf(const Symbol& symbol) const;
 
     const ModuleAnalysis& m_home;
     int m_position;

@@ -42,7 +42,9 @@ private:
     bool startsArrowFunction(int index) const;
     bool startsStatement(int keyword) const;
     int lastTokenOfBody(int body) const;
+    std::optional<int> constructorIn(int brace) const;
     ValueHint valueAt(int index) const;
+    ValueHint valueOfCallChain(int first, int end) const;
     ValueHint valueGivenTo(int name) const;
 
     void visit(int index);
@@ -73,6 +75,7 @@ OutlineBuilder::OutlineBuilder(Outline& outline)
     outline.scopes.assign(1, {0, kEndOfText, {}});
     outline.declarations.clear();
     outline.members.clear();
+    outline.classes.clear();
     outline.firstGlobalEffect.reset();
 }
 
@@ -188,6 +191,21 @@ void OutlineBuilder::visitClass(int keyword)
     const int scope = openScope(ScopeKind::Class, keyword, body);
     m_outline.scopes[scope].thisOwner = owner;
     addKeys(owner, body);
+    if (isNamed) {
+        const bool extendsName = is(name + 1, TokenKind::Extends) && body == name + 3;
+        m_outline.classes.push_back({owner, extendsName ? m_tokens[name + 2].text : QStringView(), constructorIn(body)});
+    }
+}
+
+std::optional<int> OutlineBuilder::constructorIn(int brace) const
+{
+    for (int index = brace + 1; index < m_tokens.closingOf(brace); ++index) {
+        if (isOpening(kind(index)))
+            index = m_tokens.closingOf(index);
+        else if (m_tokens[index].text == u"constructor")
+            return m_tokens[index].start;
+    }
+    return std::nullopt;
 }
 
 void OutlineBuilder::visitVariables(int keyword)
@@ -335,7 +353,23 @@ ValueHint OutlineBuilder::valueAt(int index) const
         return {CompletionString, u"String"};
     if (first == TokenKind::Operator && is(index + 1, TokenKind::Number) && endsAfter(index + 1))
         return {CompletionNumber, u"Number"};
-    return endsAfter(index) ? hintOfLiteral(first) : ValueHint();
+    return endsAfter(index) ? hintOfLiteral(first) : valueOfCallChain(index, end);
+}
+
+/// Of an expression like `a.b(c).d()`, which has no operator and ends with the call of a method.
+ValueHint OutlineBuilder::valueOfCallChain(int first, int end) const
+{
+    int last = first;
+    for (int index = first; index < end; ++index) {
+        const TokenKind current = kind(index);
+        if (!isOperand(current) && !isDot(current) && !isOpening(current))
+            return {};
+        last = index;
+        if (isOpening(current))
+            index = m_tokens.closingOf(index);
+    }
+    const bool callsMethod = is(last, TokenKind::LeftParenthesis) && last - 2 > first && isDot(kind(last - 2));
+    return callsMethod ? hintOfResult(m_tokens[last - 1].text) : ValueHint();
 }
 
 } // namespace
@@ -379,6 +413,22 @@ ValueHint hintOfLiteral(TokenKind firstToken)
     default:
         return {};
     }
+}
+
+ValueHint hintOfResult(QStringView method)
+{
+    static constexpr QStringView giveArrays[] = {u"filter",  u"flat", u"flatMap", u"from", u"map",
+                                                 u"reverse", u"sort", u"splice",  u"split"};
+    static constexpr QStringView giveStrings[] = {
+        u"charAt",    u"join",      u"padEnd",  u"padStart",    u"repeat",         u"replace",     u"replaceAll",
+        u"stringify", u"substring", u"toFixed", u"toISOString", u"toLocaleString", u"toLowerCase", u"toString",
+        u"toUpperCase", u"trim",    u"trimEnd", u"trimStart"};
+
+    if (std::count(std::begin(giveArrays), std::end(giveArrays), method) > 0)
+        return hintOfLiteral(TokenKind::LeftBracket);
+    if (std::count(std::begin(giveStrings), std::end(giveStrings), method) > 0)
+        return hintOfLiteral(TokenKind::String);
+    return {};
 }
 
 void buildOutline(const TokenIndex& tokens, Outline& outline)

@@ -48,6 +48,15 @@ struct Member
     ValueHint value;
 };
 
+struct Class
+{
+    QStringView name;
+    /// Empty unless it extends a plain name.
+    QStringView base;
+    /// The document position of the word "constructor".
+    std::optional<int> constructor;
+};
+
 struct TextRange
 {
     int start = 0;
@@ -58,10 +67,11 @@ struct Outline
 {
     static constexpr int kGlobalScope = 0;
 
-    /// All three in the order of the text, the names of one statement together.
+    /// All four in the order of the text, the names of one statement together.
     std::vector<Scope> scopes;
     std::vector<Declaration> declarations;
     std::vector<Member> members;
+    std::vector<Class> classes;
     /// The first assignment, initialisation or call outside every function and class.
     std::optional<TextRange> firstGlobalEffect;
 
@@ -72,6 +82,9 @@ struct Outline
 
 /// Of the literal that starts with a token of that kind; unknown for any other kind.
 ValueHint hintOfLiteral(TokenKind firstToken);
+
+/// Of what a standard method of that name gives; unknown where that depends on the value that it is called on.
+ValueHint hintOfResult(QStringView method);
 
 /// Replaces what the outline holds, in the memory that it already has.
 void buildOutline(const TokenIndex& tokens, Outline& outline);

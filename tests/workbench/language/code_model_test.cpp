@@ -59,13 +59,19 @@ private slots:
         addRow("class", "class P { n = 1; constructor() { this.x = [] } static m() {} }\nvar p = new P; p.¦",
                "n:4 x:64 m:128 -constructor -static");
         addRow("this", "class P { m() { this.¦ } }\nclass Q { q() {} }", "m:128 -q");
+        addRow("inherited", "class A extends Error { a() {} }\nclass B extends A { b() { this.¦ } }",
+               "a:128 b:128 message:8");
+        addRow("circular classes", "class A extends B { a() {} }\nclass B extends A {}\nlet b = new B; b.¦", "a:128");
+        addRow("result of a method", "function f(t) { const words = t.trim().split(' '); words.¦ }", "map:128 -trim");
+        addRow("chain", "rows\n.map(r => r.name)\n.join(', ').¦", "trim:128 -map");
+        addRow("result inside an operation", "const n = 1 + a.trim(); n.¦", "trim:0 -split");
         addRow("form", "Form1.Button1.¦", "Caption:8 -Show");
         addRow("unknown value", "a.seen; f().s¦", "seen:0 -s");
         addRow("substitution", "`a${fa¦}`", "far:128");
         addRow("after a comment", "/* a */fa¦", "far:128");
 
         for (const char* code : {"// fa¦", "/* a\n¦\n*/", "'fa¦'", "'open fa¦", "`a\nfa¦`", "`¦`", "x = /fa¦/", "1.¦",
-                                 "var fa¦", "function fa¦", "function f(a, fa¦) {}", "zzz¦"}) {
+                                 "var fa¦", "function fa¦", "function f(a, fa¦) {}", "zzz¦", "if (a) {} else¦"}) {
             addRow(QByteArray(code).simplified(), code, "");
         }
     }
@@ -146,6 +152,7 @@ private slots:
         row(InfoKind::Parameters, "far(parseInt(a), (1 + ¦", "function far(x, y = 2)");
         row(InfoKind::Parameters, "far(parseInt(¦a))", "function parseInt(text, radix)");
         row(InfoKind::Parameters, "var o = {m: function (a) {}}; o.m(¦)", "function o.m(a)");
+        row(InfoKind::Parameters, "class A { constructor(x) {} } class B extends A {} new B(¦", "function B(x)");
         row(InfoKind::Parameters, "[1].join(¦)", "function join(separator)");
     }
 
