@@ -54,7 +54,8 @@ void KxOrvCodeEdit::keyPressEvent(QKeyEvent* event)
         event->ignore(); // The window closes its condition editor.
         return;
     }
-    if (event->key() == Qt::Key_Insert && !hasMultiCursors()) {
+    // With Shift or Control the key pastes or copies.
+    if (event->key() == Qt::Key_Insert && !(event->modifiers() & ~Qt::KeypadModifier) && !hasMultiCursors()) {
         main->setOverwriteMode(!main->isOverwriteMode());
         setOverwriteMode(main->isOverwriteMode());
     }

@@ -212,12 +212,20 @@ void KxOrvCompleter::showCompletion(const QString& prefix, const QHash<QString, 
     }
 
     QAbstractItemView* view = popupView();
-    view->setCurrentIndex(completionModel()->index(0, 0));
+    view->setCurrentIndex(proposedIndex());
     QRect rect = cursorRect;
     rect.moveLeft(rect.left() - view->iconSize().width() - dp(kRowIndent));
     rect.setWidth(view->verticalScrollBar()->sizeHint().width() + 2 * widestRowWidth());
     QToolTip::hideText();
     complete(rect);
+}
+
+// The first row, except that Enter must not turn a name typed in full into one that differs only in case.
+QModelIndex KxOrvCompleter::proposedIndex() const
+{
+    const QModelIndex first = completionModel()->index(0, 0);
+    const auto exactly = Qt::MatchFixedString | Qt::MatchCaseSensitive;
+    return completionModel()->match(first, Qt::DisplayRole, completionPrefix(), 1, exactly).value(0, first);
 }
 
 // The font has a fixed pitch, so the longest name stands for all and only that one is measured.

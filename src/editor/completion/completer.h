@@ -50,6 +50,7 @@ protected:
 
 private:
     void onTextTyped(const QString& text);
+    QModelIndex proposedIndex() const;
     int widestRowWidth() const;
 
     KxOrvCompleterModel* m_model;

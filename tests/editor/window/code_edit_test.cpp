@@ -81,6 +81,8 @@ private slots:
     void overwriteModeCoversTheInputMethod()
     {
         EditorRig rig("abc\nd");
+        rig.press(Qt::Key_Insert, Qt::ControlModifier);
+        QVERIFY(!rig.window()->isOverwriteMode());
         rig.press(Qt::Key_Insert);
         QVERIFY(rig.window()->isOverwriteMode());
         const auto commit = [&](const QString& text) {

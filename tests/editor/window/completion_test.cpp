@@ -79,6 +79,16 @@ private slots:
         QTEST(rig.module->text().mid(kCode.size()), "result");
     }
 
+    void enterKeepsTheCaseOfANameTypedInFull()
+    {
+        EditorRig rig("let date;\n");
+        rig.goTo(1);
+        rig.type("date");
+        QTRY_COMPARE(listedNames(), QStringList({"Date", "date"}));
+        rig.press(Qt::Key_Return);
+        QCOMPARE(rig.line(1).text(), "date");
+    }
+
     void anExplicitRequestReplacesTheWholeName()
     {
         EditorRig rig(kCode + "zebraO.name");
