@@ -72,7 +72,7 @@ IScriptCodeModel* KxOrvCodeEdit::codeModel() const
     return isOpenToEditor(project) ? project->codeModel() : nullptr;
 }
 
-void KxOrvCodeEdit::listMembers()
+void KxOrvCodeEdit::listMembers(MemberKind)
 {
     m_completer->completeNow();
 }

@@ -18,6 +18,8 @@ class KxOrvCodeEdit : public KxOrvPlainTextEdit
     Q_OBJECT
 
 public:
+    enum class MemberKind { Properties = 1, Constants = 2 };
+
     KxOrvCodeEdit(IKOrvCodeDocument* document, IKOrvModuleWindow* window, QWidget* parent);
 
     bool hasText() const;
@@ -30,7 +32,8 @@ public:
     IScriptCodeModel* codeModel() const;
     void showInfoTip(InfoKind kind);
     void showInfoTipAt(int position, const QPoint& point, InfoKind kind);
-    void listMembers();
+    // The code model has one list, so both kinds show the same.
+    void listMembers(MemberKind kind);
 
     void clearHighlightRanges() override;
     void repaintView();
@@ -40,6 +43,8 @@ public:
     void emitTextEditInfo();
 
 signals:
+    // Never emitted: contentsChanged() tells of an edit.
+    void textModified();
     void textEditInfoChanged(int length, int lines, int line, int column, int selectionLength, int selectionLines);
 
 public slots:

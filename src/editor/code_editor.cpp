@@ -184,7 +184,7 @@ void KxOrvCodeEditor::refreshView()
     if (!m_moduleWindow)
         return;
     m_codeEdit->repaintView();
-    updateLineNumberAreaWidth();
+    updateLineNumberAreaWidth(m_codeEdit->blockCount());
     updateMinimapSettings();
     update();
 }

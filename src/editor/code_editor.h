@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class IKJSModuleCode;
@@ -96,7 +97,7 @@ public slots:
     void onBreakPointEditReturnPressed();
     void showQuikInfo();
     void showParameterInfo();
-    void updateLineNumberAreaWidth();
+    void updateLineNumberAreaWidth(int blockCount);
     void updateLineNumberArea(const QRect& rect, int dy);
 
 protected:
@@ -146,7 +147,8 @@ private:
     bool paintFoldingArea(QPaintEvent* event);
     bool foldRegionRects(QRect& marginRect, QRect& editRect) const;
     KTextBlock hoveredBlock(const HoverMargin& margin) const;
-    QIcon marginIcon(const char* name);
+    QIcon foldIcon(const char* name);
+    QImage marginImage(const char* name);
 
     // The condition editor
     void placeConditionEditor();
@@ -165,5 +167,6 @@ private:
     int m_contextMenuY = 0;
     int m_currentLineNumber = 0;
     std::shared_ptr<const KLineFont> m_lineNumberFont;
+    QHash<QByteArray, QIcon> m_foldIcons;
     QHash<QByteArray, QIcon> m_marginIcons;
 };

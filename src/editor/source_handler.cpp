@@ -83,8 +83,10 @@ bool executeLookUp(KxOrvMainWindow* mainWindow, KxOrvCodeEditor* editor, int id)
         mainWindow->findReplaceWidget()->findPrevious();
         return true;
     case cmdListProperties:
+        editor->codeEdit()->listMembers(KxOrvCodeEdit::MemberKind::Properties);
+        return true;
     case cmdListConstants:
-        editor->codeEdit()->listMembers();
+        editor->codeEdit()->listMembers(KxOrvCodeEdit::MemberKind::Constants);
         return true;
     case cmdQuickInfo:
         QTimer::singleShot(kTipDelayMs, editor, &KxOrvCodeEditor::showQuikInfo);

@@ -216,7 +216,8 @@ void CodeModel::infoText(QString* out, IKJSModuleCode* module, int position, Inf
     const bool needsOutline = !parameters && (isMember || name.previous().is(TokenKind::New));
     if (needsOutline && (kind == InfoKind::Parameters || isSmall(m_modules()))) {
         const NameResolver resolver(*home, position, m_modules(), extraGlobals());
-        parameters = isMember ? resolver.parametersOfMethod(path) : resolver.parametersOfConstructor(path.names.front());
+        parameters =
+            isMember ? resolver.parametersOfMethod(path) : resolver.parametersOfConstructor(path.names.front());
     }
 
     if (parameters)

@@ -193,7 +193,8 @@ void OutlineBuilder::visitClass(int keyword)
     addKeys(owner, body);
     if (isNamed) {
         const bool extendsName = is(name + 1, TokenKind::Extends) && body == name + 3;
-        m_outline.classes.push_back({owner, extendsName ? m_tokens[name + 2].text : QStringView(), constructorIn(body)});
+        m_outline.classes.push_back(
+            {owner, extendsName ? m_tokens[name + 2].text : QStringView(), constructorIn(body)});
     }
 }
 
@@ -420,9 +421,9 @@ ValueHint hintOfResult(QStringView method)
     static constexpr QStringView giveArrays[] = {u"filter",  u"flat", u"flatMap", u"from", u"map",
                                                  u"reverse", u"sort", u"splice",  u"split"};
     static constexpr QStringView giveStrings[] = {
-        u"charAt",    u"join",      u"padEnd",  u"padStart",    u"repeat",         u"replace",     u"replaceAll",
-        u"stringify", u"substring", u"toFixed", u"toISOString", u"toLocaleString", u"toLowerCase", u"toString",
-        u"toUpperCase", u"trim",    u"trimEnd", u"trimStart"};
+        u"charAt",      u"join",      u"padEnd",      u"padStart", u"repeat",      u"replace",
+        u"replaceAll",  u"stringify", u"substring",   u"toFixed",  u"toISOString", u"toLocaleString",
+        u"toLowerCase", u"toString",  u"toUpperCase", u"trim",     u"trimEnd",     u"trimStart"};
 
     if (std::count(std::begin(giveArrays), std::end(giveArrays), method) > 0)
         return hintOfLiteral(TokenKind::LeftBracket);

@@ -42,7 +42,7 @@ void KxOrvCodeEditor::createMargins(const QString& moduleName)
     new GestureToMouseHelper(breakPoints, GestureToMouseHelper::TapAndLongPress);
 
     m_lineNumberArea = addMargin("LineNumberArea");
-    updateLineNumberAreaWidth();
+    updateLineNumberAreaWidth(m_codeEdit->blockCount());
 
     QWidget* folding = m_foldingArea.widget = addMargin("FoldingArea");
     folding->setProperty("qtspyName", QStringLiteral("FoldingArea-") + moduleName);
@@ -63,7 +63,7 @@ int KxOrvCodeEditor::lineNumberAreaWidth() const
     return fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 2 * dp(margin::kLineNumberPadding);
 }
 
-void KxOrvCodeEditor::updateLineNumberAreaWidth()
+void KxOrvCodeEditor::updateLineNumberAreaWidth(int)
 {
     m_lineNumberArea->setMinimumWidth(lineNumberAreaWidth());
 }

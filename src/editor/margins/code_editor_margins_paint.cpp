@@ -43,6 +43,12 @@ int lineOfFrame(IKJSModuleCode* module, int index)
     return frames[size_t(index)].line;
 }
 
+// Beside code in a small font the marks shrink to the height of a line.
+int markSize(const KxOrvCodeEdit* edit)
+{
+    return qMin(dp(margin::kIconSize), edit->lineHeight());
+}
+
 // The margins are opaque, so that they scroll by copying, and show no lines beside the horizontal scroll bar.
 void beginMarginPaint(QPainter& painter, const QWidget* margin, const KxOrvCodeEdit* edit)
 {
@@ -50,21 +56,31 @@ void beginMarginPaint(QPainter& painter, const QWidget* margin, const KxOrvCodeE
     painter.setClipRect(0, 0, margin->width(), edit->viewport()->height());
 }
 
+QIcon cachedSkinIcon(QHash<QByteArray, QIcon>& cache, QObject* owner, const char* name)
+{
+    auto icon = cache.find(name);
+    if (icon == cache.end())
+        icon = cache.insert(name, loadSkinIcon(owner, QLatin1String(name)));
+    return *icon;
+}
+
 } // namespace
 
-QIcon KxOrvCodeEditor::marginIcon(const char* name)
+QIcon KxOrvCodeEditor::foldIcon(const char* name)
 {
-    auto icon = m_marginIcons.find(name);
-    if (icon == m_marginIcons.end())
-        icon = m_marginIcons.insert(name, loadSkinIcon(this, QLatin1String(name)));
-    return *icon;
+    return cachedSkinIcon(m_foldIcons, this, name);
+}
+
+QImage KxOrvCodeEditor::marginImage(const char* name)
+{
+    return cachedSkinIcon(m_marginIcons, this, name).pixmap(markSize(m_codeEdit)).toImage();
 }
 
 bool KxOrvCodeEditor::paintBreakPointArea(QPaintEvent* event)
 {
     constexpr qreal arrowInset = 0.88;
     const int width = dp(margin::kBreakPointWidth);
-    const int size = qMin(dp(margin::kIconSize), m_codeEdit->lineHeight());
+    const int size = markSize(m_codeEdit);
     const int markLeft = (width - size) / 2;
     const int arrowLeft = int(width * 0.5 - size / 2 * arrowInset);
 
@@ -77,7 +93,9 @@ bool KxOrvCodeEditor::paintBreakPointArea(QPaintEvent* event)
     beginMarginPaint(painter, m_breakPointArea.widget, m_codeEdit);
     for (const auto& line : m_codeEdit->visibleLines(event->region())) {
         const int top = line.rect.top() + (m_codeEdit->lineHeight() - size) / 2;
-        const auto draw = [&](const char* name, int left) { marginIcon(name).paint(&painter, left, top, size, size); };
+        const auto draw = [&](const char* name, int left) {
+            painter.drawImage(QRect(left, top, size, size), marginImage(name));
+        };
 
         if (const char* name = breakPointIconName(line.block, line.block == hovered))
             draw(name, markLeft);
@@ -132,7 +150,7 @@ bool KxOrvCodeEditor::paintFoldingArea(QPaintEvent* event)
         const QRect rect(0, line.rect.top(), m_foldingArea.widget->width(), m_codeEdit->lineHeight());
         if (const BlockFoldedStatus status = folds->getBlockFoldedStatus(line.block);
             status != BlockFoldedStatus::None) {
-            marginIcon(status == BlockFoldedStatus::Folded ? "folded" : "unfolded").paint(&painter, rect);
+            foldIcon(status == BlockFoldedStatus::Folded ? "folded" : "unfolded").paint(&painter, rect);
             continue;
         }
         const BlockFoldedPosition position = folds->getBlockFoldedPosition(line.block);

@@ -2,6 +2,7 @@
 
 #include "framework/widget_helpers.h"
 #include "host/project.h"
+#include "host/shell/skin.h"
 #include "toolwindows/project/tree_model.h"
 #include "toolwindows/project/tree_view.h"
 
@@ -25,6 +26,9 @@ KxOrvProjectExploreWidget::KxOrvProjectExploreWidget(QWidget* parent)
     layout->setContentsMargins(dp(1), dp(1), dp(1), dp(1));
     layout->setSpacing(0);
     layout->addWidget(m_treeView);
+
+    if (KAppSkin* skin = KAppSkin::current())
+        connect(skin, &KAppSkin::skinChanged, this, &KxOrvProjectExploreWidget::onThemeChange);
 }
 
 KTreeItem* KxOrvProjectExploreWidget::onProjectAdded(IKJSProject* project)

@@ -38,14 +38,20 @@ public:
     void restoreExpandedState(KTreeItem* node);
 
 signals:
+    // Never emitted: the tree view opens a module itself.
+    void doubleClickedItemActive(IKDocument* document, int id);
     void codeModuleAdd(IKJSModuleCode* module);
     void codeModuleDestroy(IKJSModuleCode* module);
 
 public slots:
+    // Has no effect: the solution handler toggles the folders.
+    void showFolderActionTrrigerHandler() {}
     // These act on project nodes only.
     void addItem(KTreeItem* item);
     void removeItem(KTreeItem* item);
     void modifyItem(KTreeItem* item);
+    // Has no effect: the style sheet and the icons follow the skin by themselves.
+    void onThemeChange() {}
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

@@ -16,9 +16,9 @@ public:
     int execute(KxOrvCmdBase* cmd) override;
     int update(KxOrvCmdBase* cmd) override;
 
-    KTreeView* treeView() const;
+    virtual KTreeView* treeView() const;
     // Adds a module to the project of the current node; NotHandled when there is no such node.
-    int addModule(ModuleKind kind);
+    virtual int addModule(ModuleKind kind);
 
 private:
     KTreeItem* currentNode() const;
