@@ -1,6 +1,5 @@
 #include "find_fixture.h"
 
-#include "mainwindow/areas/sub_window.h"
 #include "support/modal.h"
 #include "support/test_main.h"
 
@@ -250,20 +249,22 @@ private slots:
     {
         QTest::addColumn<bool>("removeModule");
         QTest::newRow("module removed") << true;
-        QTest::newRow("editor deleted") << false;
+        QTest::newRow("window closed") << false;
     }
     void outlivesItsEditor()
     {
         QFETCH(bool, removeModule);
         FindFixture f;
         CodeModule* module = f.addModule("ab");
+        IKOrvModuleWindow* second = module->windows()->add(0);
+        f.show(module);
         f.openFind("ab");
         const QPointer<QWidget> bar = f.bar();
         const QPointer<QWidget> edit = f.edit();
         if (removeModule)
             module->remove();
         else
-            f.window()->activeSubWindow()->deleteLater();
+            second->close();
         QTRY_VERIFY(!edit);
         QVERIFY(bar && !f.bar()->attachedEdit());
 
