@@ -129,25 +129,24 @@ int KxOrvMainWinCmdHandler::execute(KxOrvCmdBase* cmd)
     using Self = KxOrvMainWinCmdHandler;
     for (const auto group : {&Self::executeProjectCommand, &Self::executeViewCommand, &Self::executeDebugCommand,
                              &Self::executeWindowCommand}) {
-        if (const std::optional<int> answer = (this->*group)(cmd->id()))
+        if (const std::optional<int> answer = (this->*group)(cmd))
             return *answer;
     }
     return NotHandled;
 }
 
-std::optional<int> KxOrvMainWinCmdHandler::executeProjectCommand(int id)
+std::optional<int> KxOrvMainWinCmdHandler::executeProjectCommand(KxOrvCmdBase* cmd)
 {
-    switch (id) {
+    switch (cmd->id()) {
     case cmdSave:
     case btnSave:
         save();
         break;
     case cmdImportFile:
     case btnImportFile:
-        importModules();
-        break;
+        return importModules(cmd);
     case cmdExportFile:
-        return !editableModule() || exportModule(editableModule()) ? Handled : NotHandled;
+        return exportModule(cmd);
     case cmdRemove:
     case cmdDeleteModule:
         removeModule();
@@ -163,8 +162,7 @@ std::optional<int> KxOrvMainWinCmdHandler::executeProjectCommand(int id)
         insertModule(ModuleKind::Code);
         break;
     case cmdInsertFile:
-        insertFile();
-        break;
+        return insertFile(cmd);
     case cmdMacro:
         KxOrvDialogBase::showDialog(dlgMacro, m_mainWindow);
         break;
@@ -179,9 +177,9 @@ std::optional<int> KxOrvMainWinCmdHandler::executeProjectCommand(int id)
     return Handled;
 }
 
-std::optional<int> KxOrvMainWinCmdHandler::executeViewCommand(int id)
+std::optional<int> KxOrvMainWinCmdHandler::executeViewCommand(KxOrvCmdBase* cmd)
 {
-    switch (id) {
+    switch (cmd->id()) {
     case cmdViewImmediateWindow:
         showDocked(m_mainWindow->commandDock());
         m_mainWindow->commandWidget()->setFocus();
@@ -233,10 +231,10 @@ std::optional<int> KxOrvMainWinCmdHandler::executeViewCommand(int id)
     return Handled;
 }
 
-std::optional<int> KxOrvMainWinCmdHandler::executeDebugCommand(int id)
+std::optional<int> KxOrvMainWinCmdHandler::executeDebugCommand(KxOrvCmdBase* cmd)
 {
     IKJSProject* project = currentProject();
-    switch (id) {
+    switch (cmd->id()) {
     case cmdCompile:
     case btnCompile:
         if (!project)
@@ -317,7 +315,7 @@ void KxOrvMainWinCmdHandler::removeModule()
         QDialogButtonBox::Yes);
     if (!isStillOpen(project, module))
         return;
-    if (answer == QDialogButtonBox::No || (answer == QDialogButtonBox::Yes && exportModule(module) == FileResult::Ok))
+    if (answer == QDialogButtonBox::No || (answer == QDialogButtonBox::Yes && exportToChosenFile(module) == FileResult::Ok))
         module->remove();
 }
 

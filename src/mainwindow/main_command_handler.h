@@ -24,6 +24,11 @@ public:
     int execute(KxOrvCmdBase* cmd) override;
     int update(KxOrvCmdBase* cmd) override;
 
+    // The file commands, which answer as execute() does: only a cancelled export is not handled.
+    int importModules(KxOrvCmdBase* cmd);
+    int exportModule(KxOrvCmdBase* cmd = nullptr);
+    int insertFile(KxOrvCmdBase* cmd);
+
 private:
     enum class FileOperation { Import, Export, Insert };
 
@@ -37,10 +42,10 @@ private:
     bool isStillOpen(IKJSProject* project, IKJSModuleBase* module = nullptr) const;
 
     // Each group answers nothing for an id that is not its own.
-    std::optional<int> executeProjectCommand(int id);
-    std::optional<int> executeViewCommand(int id);
-    std::optional<int> executeDebugCommand(int id);
-    std::optional<int> executeWindowCommand(int id);
+    std::optional<int> executeProjectCommand(KxOrvCmdBase* cmd);
+    std::optional<int> executeViewCommand(KxOrvCmdBase* cmd);
+    std::optional<int> executeDebugCommand(KxOrvCmdBase* cmd);
+    std::optional<int> executeWindowCommand(KxOrvCmdBase* cmd);
     std::optional<int> updateProjectCommand(KxOrvCmdBase* cmd) const;
     std::optional<int> updateDebugCommand(KxOrvCmdBase* cmd) const;
     std::optional<int> updateWindowCommand(KxOrvCmdBase* cmd) const;
@@ -53,10 +58,8 @@ private:
     void showWatchDock();
 
     // main_command_handler_files.cpp
-    void importModules();
     // Answers nothing when the user cancels.
-    std::optional<FileResult> exportModule(IKJSModuleBase* module);
-    void insertFile();
+    std::optional<FileResult> exportToChosenFile(IKJSModuleBase* module);
     void rememberFolderOf(const QString& path);
     void reportFileResult(FileResult result, FileOperation operation, const QString& path, const QString& name);
 

@@ -31,24 +31,32 @@ QString filterOf(std::initializer_list<FileType> types)
 
 } // namespace
 
-void KxOrvMainWinCmdHandler::importModules()
+int KxOrvMainWinCmdHandler::importModules(KxOrvCmdBase*)
 {
     IKJSProject* project = editableProject();
     if (!project)
-        return;
+        return Handled;
     const QString path =
         KxOrvMessageBox::getOpenFileName(m_mainWindow, orvTr("Import File", "TxORV_FILE_IMPORTFILE_TIP"), m_lastFolder,
                                          filterOf({kModuleFiles, kCodeFiles, kFormFiles, kAnyFiles}));
     if (path.isEmpty() || !isStillOpen(project))
-        return;
+        return Handled;
 
     rememberFolderOf(path);
     QString name;
     const FileResult result = project->importModule(path, &name);
     reportFileResult(result, FileOperation::Import, path, name);
+    return Handled;
 }
 
-std::optional<FileResult> KxOrvMainWinCmdHandler::exportModule(IKJSModuleBase* module)
+int KxOrvMainWinCmdHandler::exportModule(KxOrvCmdBase*)
+{
+    IKJSModuleBase* module = editableModule();
+    const bool cancelled = module && !exportToChosenFile(module).has_value();
+    return cancelled ? NotHandled : Handled;
+}
+
+std::optional<FileResult> KxOrvMainWinCmdHandler::exportToChosenFile(IKJSModuleBase* module)
 {
     IKJSProject* project = module->project();
     const bool isCode = module->kind() == ModuleKind::Code;
@@ -65,21 +73,22 @@ std::optional<FileResult> KxOrvMainWinCmdHandler::exportModule(IKJSModuleBase* m
     return result;
 }
 
-void KxOrvMainWinCmdHandler::insertFile()
+int KxOrvMainWinCmdHandler::insertFile(KxOrvCmdBase*)
 {
     IKJSModuleCode* module = asCodeModule(editableModule());
     if (!module)
-        return;
+        return Handled;
     IKJSProject* project = module->project();
     const QString path = KxOrvMessageBox::getOpenFileName(m_mainWindow, orvTr("Insert File", "TxORV_INSERT_FILE_TIP"),
                                                           m_lastFolder, filterOf({kCodeFiles, kTextFiles, kAnyFiles}));
     if (path.isEmpty() || !isStillOpen(project, module))
-        return;
+        return Handled;
 
     rememberFolderOf(path);
     QString name;
     const FileResult result = project->insertFile(path, module, &name);
     reportFileResult(result, FileOperation::Insert, path, name);
+    return Handled;
 }
 
 void KxOrvMainWinCmdHandler::rememberFolderOf(const QString& path)

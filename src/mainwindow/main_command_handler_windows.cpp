@@ -55,8 +55,9 @@ void closeUnpinned(const QList<KxOrvSubWindow*>& subs, const KxOrvSubWindow* exc
 
 } // namespace
 
-std::optional<int> KxOrvMainWinCmdHandler::executeWindowCommand(int id)
+std::optional<int> KxOrvMainWinCmdHandler::executeWindowCommand(KxOrvCmdBase* cmd)
 {
+    const int id = cmd->id();
     if (const std::optional<SplitDirection> direction = splitDirectionOf(id)) {
         split(*direction);
         return Handled;

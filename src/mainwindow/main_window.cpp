@@ -65,7 +65,7 @@ KxOrvMainWindow::KxOrvMainWindow(IKQAVEL* host)
     setUpViewDocks();
     connect(m_ui.commandWidget, &KxOrvCommandWidget::enterKeyTrriger, this, &KxOrvMainWindow::enterKeyTrrigerHandler);
     for (QDockWidget* dock : toolWindows())
-        registerToolWindow(dock);
+        registerToolWindow(dock, toolWindowId(dock));
 
     setUpCommands();
     setUpStatusBar();

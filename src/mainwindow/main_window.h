@@ -212,8 +212,9 @@ private:
     void setUpViewDocks();
     KxOrvDockWidget* createViewDock(const char* name, const QString& title, QWidget* view, const char* viewName);
     QList<QDockWidget*> toolWindows() const;
-    IKOrvWindowState* toolWindowRecord(QDockWidget* dock) const;
-    void registerToolWindow(QDockWidget* dock);
+    ToolWindowId toolWindowId(QDockWidget* dock) const;
+    IKOrvWindowState* toolWindowRecord(ToolWindowId id) const;
+    void registerToolWindow(QDockWidget* dock, ToolWindowId id);
     QPoint shownPosition(QDockWidget* dock, QPoint fallback) const;
     void queueToolWindowRequest(const vloNotify& record);
     void saveLayout();

@@ -181,16 +181,21 @@ QList<QDockWidget*> KxOrvMainWindow::toolWindows() const
             m_ui.commandDock,    m_ui.watchDock, m_ui.localVarDock, m_ui.findResultDock};
 }
 
-IKOrvWindowState* KxOrvMainWindow::toolWindowRecord(QDockWidget* dock) const
+// For any other dock, an id that has no record.
+ToolWindowId KxOrvMainWindow::toolWindowId(QDockWidget* dock) const
 {
-    const int index = toolWindows().indexOf(dock);
-    return index >= 0 && m_host->toolWindows() ? m_host->toolWindows()->item(index) : nullptr;
+    return static_cast<ToolWindowId>(toolWindows().indexOf(dock) + 1);
 }
 
-void KxOrvMainWindow::registerToolWindow(QDockWidget* dock)
+IKOrvWindowState* KxOrvMainWindow::toolWindowRecord(ToolWindowId id) const
+{
+    return m_host->toolWindows() ? m_host->toolWindows()->item(static_cast<int>(id) - 1) : nullptr;
+}
+
+void KxOrvMainWindow::registerToolWindow(QDockWidget* dock, ToolWindowId id)
 {
     dock->installEventFilter(this);
-    IKOrvWindowState* record = toolWindowRecord(dock);
+    IKOrvWindowState* record = toolWindowRecord(id);
     if (!record)
         return;
     record->setCaption(toWide(dock->windowTitle()));
@@ -207,7 +212,7 @@ bool KxOrvMainWindow::eventFilter(QObject* watched, QEvent* event)
     const bool reported =
         type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide;
     auto* dock = reported && !m_layouts.debugging ? qobject_cast<QDockWidget*>(watched) : nullptr;
-    IKOrvWindowState* record = dock ? toolWindowRecord(dock) : nullptr;
+    IKOrvWindowState* record = dock ? toolWindowRecord(toolWindowId(dock)) : nullptr;
     if (!record)
         return false;
 

@@ -274,7 +274,7 @@ void KxOrvMainWindow::placeModuleWindow(IKOrvModuleWindow* window, HostNotify co
 void KxOrvMainWindow::setModuleWindowState(IKOrvModuleWindow* window, ModuleWindowState state)
 {
     auto [sub, individual] = locateModuleWindow(window);
-    if (!sub)
+    if (!sub || state < ModuleWindowState::Normal || state > ModuleWindowState::Docked)
         return;
 
     if (state == ModuleWindowState::Docked) {

@@ -195,6 +195,23 @@ private slots:
         QCOMPARE(subs[2]->tabWindow()->currentWidget(), subs[2]);
     }
 
+    void overlappingWindowsDockIntoTheOneLastInUse()
+    {
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 3);
+        KxOrvMdiAreaDialog* dragged = tearOut(subs[2]);
+        KxOrvMdiAreaDialog* covering = tearOut(subs[1]);
+        covering->move(subs[0]->mapToGlobal(QPoint(20, 20)));
+        subs[2]->requestShow();
+
+        KxTabWindow* target = subs[1]->tabWindow();
+        holdByTitleBar(dragged, target->mapToGlobal(pointIn(target, {0.1, 0.5})));
+        QVERIFY(!subs[0]->tabWindow()->findChild<KxMaskWidget*>()->isVisible());
+        sendFrameEvent(dragged, QEvent::NonClientAreaMouseMove);
+        QCOMPARE(gridOf(covering->area()), "3 | 2");
+        QCOMPARE(gridOf(editor.window()->mainMdiArea()), "1");
+    }
+
     void resizingByTheFrameNeverDocks()
     {
         EditorFixture editor;

@@ -10,6 +10,7 @@
 #include "support/modal.h"
 #include "support/test_main.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -45,6 +46,32 @@ QByteArray readFile(const QString& path)
 }
 
 } // namespace
+
+// Takes the place of the user's browser and file manager while it lives.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public:
+    Browser()
+    {
+        for (const char* scheme : kSchemes)
+            QDesktopServices::setUrlHandler(scheme, this, "open");
+    }
+
+    ~Browser() override
+    {
+        for (const char* scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    Q_INVOKABLE void open(const QUrl& url) { opened.append(url); }
+
+    QList<QUrl> opened;
+
+private:
+    static constexpr const char* kSchemes[] = {"https", "file"};
+};
 
 class MainCommandsTest : public QObject
 {
@@ -167,6 +194,17 @@ private slots:
         const ModalResponder user(QDialogButtonBox::No);
         QCOMPARE(editor.window()->cmdMgr()->execute(editor.command(cmdVba2Js)), E_FAIL); // the workbench's answer
         QCOMPARE(user.texts(), QStringList{"Delete VBA Code?"});
+    }
+
+    void helpOpensOnlyAWebAddress()
+    {
+        EditorFixture editor;
+        Browser browser;
+        for (const QString address : {"file:///bin/sh", "", "https://example.org/help"}) {
+            QSettings(lumrt::lumcmc::userFile(), QSettings::IniFormat).setValue("OrvHelpDocs/url", address);
+            QTest::keyClick(editor.window(), Qt::Key_F1);
+        }
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl("https://example.org/help")});
     }
 
     void assistantIsOfferedByItsApplicationOnly()

@@ -9,6 +9,8 @@
 #include "toolwindows/immediate/command_widget.h"
 
 #include <QAbstractItemView>
+#include <QCryptographicHash>
+#include <QLineEdit>
 
 class NotificationsTest : public QObject
 {
@@ -63,6 +65,53 @@ private slots:
         editor.ide().notify(HostNotify::ProjectMacrosToggled, project, 0);
         QCOMPARE(gridOf(editor.window()->mainMdiArea()), "");
         QCOMPARE(box.texts(), QStringList{"The macros in this project are disabled."});
+    }
+
+    void hostScrollsFocusesAndClosesWindows()
+    {
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 2);
+        CodeModule* module = editor.addModule(QString(500, '\n'));
+        int topLine = 200;
+        editor.ide().notify(HostNotify::CodeWindowTopLine, module->window(), &topLine);
+        editor.ide().notify(HostNotify::RepaintCursor, module->window());
+        QCOMPARE(editor.edit()->firstVisibleBlock().blockNumber(), topLine);
+
+        editor.window()->commandWidget()->setFocus();
+        editor.ide().notify(HostNotify::FocusModuleWindow, subs[0]->moduleWindow());
+        QVERIFY(subs[0]->isVisible() && subs[0]->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(editor.window()->activeSubWindow(), subs[0]);
+
+        QVERIFY(editor.trigger(cmdTabCreateIndividualWindow));
+        const QPointer<QWidget> individual = subs[0]->window();
+        for (const KxOrvSubWindow* sub : subs)
+            editor.ide().notify(HostNotify::CloseModuleWindow, sub->moduleWindow());
+        QTRY_VERIFY(!individual);
+        QCOMPARE(gridOf(editor.window()->mainMdiArea()), "3");
+
+        // A window without a tab takes none of these, and comes back when it is activated.
+        for (const HostNotify code : {HostNotify::FocusModuleWindow, HostNotify::CloseModuleWindow})
+            editor.ide().notify(code, subs[1]->moduleWindow());
+        QCOMPARE(gridOf(editor.window()->mainMdiArea()), "3");
+        editor.ide().notify(HostNotify::ActivateModuleWindow, subs[1]->moduleWindow());
+        QCOMPARE(gridOf(editor.window()->mainMdiArea()), "3 2");
+    }
+
+    void hostAsksForAProjectsPassword()
+    {
+        EditorFixture editor;
+        ProjectData data;
+        data.lock = true;
+        data.digest = QCryptographicHash::hash("sesame", QCryptographicHash::Sha256).toHex();
+        Project& project = editor.ide().addDocument(data)->project();
+        const ModalResponder user([](QWidget* dialog) {
+            QTest::keyClicks(dialog->findChild<QLineEdit*>(), "sesame");
+            ModalResponder::click(dialog, QDialogButtonBox::Ok);
+        });
+        editor.ide().notify(HostNotify::ProjectPassword);
+        QCOMPARE(user.count(), 0);
+        editor.ide().notify(HostNotify::ProjectPassword, &project);
+        QVERIFY(isOpenToEditor(&project));
     }
 
     void lockedProjectOpensNoWindow()
@@ -176,6 +225,8 @@ private slots:
         QCOMPARE(events->currentIndex(), -1);
         module->gotoLine(6);
         QCOMPARE(events->currentText(), event);
+        emit objects->currentIndexChanged(0);
+        QCOMPARE(events->currentIndex(), -1);
         QVERIFY(editor.trigger(cmdTabCloseAll));
         QCOMPARE(objects->count(), 0);
     }

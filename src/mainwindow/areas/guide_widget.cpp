@@ -60,6 +60,8 @@ KGuideWidget::KGuideWidget(QWidget* parent)
     layout->addWidget(m_eventCombo);
 
     connect(m_objectCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, &KGuideWidget::OnCurrentIndexChanged);
+    connect(m_eventCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &KGuideWidget::OnEventCurrentIndexChanged);
     connect(m_eventCombo, qOverload<int>(&QComboBox::activated), this, &KGuideWidget::OnEventActivated);
 }
 
@@ -118,9 +120,16 @@ void KGuideWidget::OnCurrentIndexChanged(int index)
         return;
 
     m_eventCombo->clear();
+    m_eventsRefilled = true;
     for (const WString& event : events)
         m_eventCombo->addItem(fromWide(event));
-    m_eventCombo->setCurrentIndex(-1);
+}
+
+// A combo box selects the first item that it is given, but nobody has chosen that event.
+void KGuideWidget::OnEventCurrentIndexChanged(int)
+{
+    if (std::exchange(m_eventsRefilled, false))
+        m_eventCombo->setCurrentIndex(-1);
 }
 
 void KGuideWidget::OnEventActivated(int)

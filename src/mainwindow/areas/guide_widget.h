@@ -43,6 +43,7 @@ signals:
 
 public slots:
     void OnCurrentIndexChanged(int index);
+    void OnEventCurrentIndexChanged(int index);
     void OnEventActivated(int index);
     void onCursorPositionChanged();
 
@@ -51,6 +52,7 @@ private:
 
     QComboBox* m_objectCombo;
     KEventComboBox* m_eventCombo;
+    bool m_eventsRefilled = false;
     IKOrvModuleWindow* m_moduleWindow = nullptr;
     QPointer<KxOrvCodeEditor> m_editor;
 };
