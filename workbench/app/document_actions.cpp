@@ -16,9 +16,9 @@ QWidget* dialogParent()
     return KxApplication::instance()->currentTopLevelWindow();
 }
 
-int messageBox(const QString& text, int flags)
+int messageBox(const QString& text, int flags, QWidget* parent = dialogParent())
 {
-    return KxApplication::instance()->messageBox(text, {}, flags, dialogParent());
+    return KxApplication::instance()->messageBox(text, {}, flags, parent);
 }
 
 } // namespace
@@ -38,7 +38,7 @@ Document* DocumentActions::create()
 Document* DocumentActions::open(const QString& path)
 {
     if (Document* document = documentAt(path)) {
-        document->project().activate();
+        document->project().show();
         return document;
     }
 
@@ -61,9 +61,9 @@ void DocumentActions::chooseAndOpen()
         open(path);
 }
 
-bool DocumentActions::save(Document& document)
+bool DocumentActions::save(Document& document, QWidget* parent)
 {
-    const QString path = document.path().isEmpty() ? chooseSavePath(document) : document.path();
+    const QString path = document.path().isEmpty() ? chooseSavePath(document, parent) : document.path();
     if (path.isEmpty())
         return false;
 
@@ -72,13 +72,13 @@ bool DocumentActions::save(Document& document)
     if ((!holder || holder == &document) && document.saveAs(path, &error))
         return true;
     messageBox(tr("%1 could not be saved.\n\n%2").arg(QDir::toNativeSeparators(path), error),
-               KxApplication::IconCritical);
+               KxApplication::IconCritical, parent);
     return false;
 }
 
-QString DocumentActions::chooseSavePath(const Document& document)
+QString DocumentActions::chooseSavePath(const Document& document, QWidget* parent)
 {
-    QFileDialog dialog(dialogParent(), tr("Save %1").arg(document.displayName()), {}, tr("Documents (*.zdoc)"));
+    QFileDialog dialog(parent, tr("Save %1").arg(document.displayName()), {}, tr("Documents (*.zdoc)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(kDocumentSuffix);
     dialog.selectFile(document.displayName() + u'.' + kDocumentSuffix);
@@ -105,13 +105,15 @@ bool DocumentActions::mayClose(Document& document)
         return true;
     const int answer = messageBox(tr("Save the changes to %1?").arg(document.displayName()),
                                   KxApplication::ButtonsYesNoCancel | KxApplication::IconQuestion);
-    return answer == KxApplication::AnswerNo || (answer == KxApplication::AnswerYes && save(document));
+    return answer == KxApplication::AnswerNo || (answer == KxApplication::AnswerYes && save(document, dialogParent()));
 }
 
 Document* DocumentActions::documentAt(const QString& path) const
 {
+    // QFileInfo takes any two files that do not exist for the same.
+    const QFileInfo file(path);
     for (Document* document : m_ide.documents()) {
-        if (QFileInfo::exists(path) && !document->path().isEmpty() && QFileInfo(document->path()) == QFileInfo(path))
+        if (file.exists() && QFileInfo(document->path()) == file)
             return document;
     }
     return nullptr;

@@ -6,6 +6,7 @@
 
 class Document;
 class Ide;
+class QWidget;
 
 class DocumentActions
 {
@@ -20,14 +21,14 @@ public:
     Document* open(const QString& path);
     void chooseAndOpen();
 
-    /// These three answer false when the user cancels or saving fails.
-    bool save(Document& document);
+    /// These three answer false when the user cancels or saving fails. Saving opens its dialogs over `parent`.
+    bool save(Document& document, QWidget* parent);
     bool close(Document& document);
     /// Offers to save each modified document.
     bool mayCloseAll();
 
 private:
-    QString chooseSavePath(const Document& document);
+    QString chooseSavePath(const Document& document, QWidget* parent);
     bool mayClose(Document& document);
     Document* documentAt(const QString& path) const;
 

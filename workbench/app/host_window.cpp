@@ -33,7 +33,10 @@ HostWindow::HostWindow(Ide& ide, DocumentActions& actions)
 
     connect(&ide, &Ide::documentsChanged, this, &HostWindow::refreshList);
     connect(m_list, &QListWidget::currentRowChanged, this, &HostWindow::refreshButtons);
-    connect(m_list, &QListWidget::itemActivated, this, &HostWindow::editorRequested);
+    connect(m_list, &QListWidget::itemActivated, this, [this] {
+        currentDocument()->project().show();
+        emit editorRequested();
+    });
     refreshList();
 }
 
@@ -48,7 +51,7 @@ QLayout* HostWindow::createDocumentButtons()
     };
     addButton(tr("&New"), [this] { m_actions.create(); });
     addButton(tr("&Open..."), [this] { m_actions.chooseAndOpen(); });
-    m_saveButton = addButton(tr("&Save"), [this] { m_actions.save(*currentDocument()); });
+    m_saveButton = addButton(tr("&Save"), [this] { m_actions.save(*currentDocument(), this); });
     m_closeButton = addButton(tr("&Close"), [this] { m_actions.close(*currentDocument()); });
 
     m_macrosBox = new QCheckBox(tr("Enable &macros"));

@@ -19,7 +19,9 @@ Workbench::Workbench(EditorFactory createEditor)
     QApplication::setWindowIcon(application->loadIcon("workbenchmain"));
 
     m_ide.setRunner(&m_debugger);
-    m_ide.setSaveHandler([this](Document& document) { return m_actions.save(document); });
+    // No window is active during the editor's Save command.
+    m_ide.setSaveHandler(
+        [this, application](Document& document) { return m_actions.save(document, application->orvMainWindow()); });
     m_debugger.setFormHost(&m_formRunner);
 
     // The editor asks before it hides, and perhaps before a question of its own: the window comes up afterwards.

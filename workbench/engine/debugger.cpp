@@ -39,7 +39,8 @@ Debugger::Debugger(Ide& ide)
         if (m_runs.contains(&module->owningProject()))
             sendBreakPoints(module);
     });
-    connect(&ide, &Ide::projectAboutToClose, this, &Debugger::onProjectAboutToClose);
+    connect(&ide, &Ide::projectAboutToClose, this, &Debugger::unload);
+    connect(&ide, &Ide::macrosSwitchedOff, this, &Debugger::unload);
     connect(&ide, &Ide::moduleAboutToClose, this, &Debugger::onModuleAboutToClose);
 }
 
@@ -301,7 +302,7 @@ void Debugger::sendBreakPoints(CodeModule* module)
                    {"breakpoints", list}});
 }
 
-void Debugger::onProjectAboutToClose(Project* project)
+void Debugger::unload(Project* project)
 {
     if (m_runs.contains(project))
         reset();

@@ -88,7 +88,7 @@ private:
     bool succeeded(const Reply& reply);
     bool printOutcome(const QString& statement, const Reply& reply);
     void sendBreakPoints(CodeModule* module);
-    void onProjectAboutToClose(Project* project);
+    void unload(Project* project);
     void onModuleAboutToClose(Module* module);
 
     // Stops

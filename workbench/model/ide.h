@@ -71,7 +71,7 @@ public:
         vloNotify record(code, subject, values...);
         fireNotify(&record);
     }
-    /// Has the toolbars brought up to date once the user pauses; many requests make one update.
+    /// Has the toolbars brought up to date a moment later; many requests make one update.
     void requestCommandUpdate();
     bool isEditorVisible();
     /// Brings up the toolbox and the property editor for the first form that the user opens.
@@ -86,6 +86,7 @@ signals:
     /// The list of documents, or the name or a flag of one, has changed.
     void documentsChanged();
     void projectAboutToClose(Project* project);
+    void macrosSwitchedOff(Project* project);
     void moduleAboutToClose(Module* module);
     void breakPointsChanged(CodeModule* module);
     void hostWindowRequested();

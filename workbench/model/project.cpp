@@ -236,8 +236,37 @@ void Project::setMacrosEnabled(bool enabled)
 {
     if (std::exchange(m_macrosEnabled, enabled) == enabled)
         return;
+    if (enabled)
+        resume();
+    else
+        suspend();
     emit m_ide.documentsChanged();
     m_ide.notify(HostNotify::ProjectMacrosToggled, this, int(enabled));
+}
+
+void Project::suspend()
+{
+    emit m_ide.macrosSwitchedOff(this);
+    for (IKJSModuleBase* module : itemsOf(&m_modules)) {
+        if (module->window()->isVisible())
+            m_suspendedModules.append(module->id());
+    }
+}
+
+// The editor opens the windows that it finds recorded as visible.
+void Project::resume()
+{
+    for (const int id : std::exchange(m_suspendedModules, {})) {
+        if (IKJSModuleBase* module = m_modules.find(id))
+            module->window()->putVisible(true);
+    }
+}
+
+void Project::show()
+{
+    activate();
+    if (IKJSModuleBase* module = preferredModule())
+        module->window()->setVisible(true);
 }
 
 void Project::close()
@@ -316,20 +345,20 @@ bool Project::acceptsModuleName(const QString& name, const Module* module) const
            });
 }
 
-QVector<const js::ModuleAnalysis*> Project::analyses() const
+QVector<const js::ModuleAnalysis*> Project::analyses()
 {
     QVector<const js::ModuleAnalysis*> result;
-    if (m_viewable && !m_protection.isLocked()) {
+    if (isOpenToEditor(this)) {
         for (const CodeModule* module : codeModules())
             result.append(&module->analysis());
     }
     return result;
 }
 
-std::vector<js::Symbol> Project::formSymbols() const
+std::vector<js::Symbol> Project::formSymbols()
 {
     std::vector<js::Symbol> result;
-    if (m_viewable && !m_protection.isLocked()) {
+    if (isOpenToEditor(this)) {
         for (const FormModule* module : formModules())
             result.push_back(module->symbol());
     }

@@ -47,7 +47,10 @@ public:
     ProjectData toData() const;
     bool isModified() const;
     void setViewable(bool viewable) { m_viewable = viewable; }
+    /// Switching them off ends the project's scripts and closes its tabs; switching them on brings the tabs back.
     void setMacrosEnabled(bool enabled);
+    /// Makes this the current project, with its preferred module shown unless it is locked.
+    void show();
     /// Takes the modules away, one by one, and announces Closing.
     void close();
 
@@ -90,9 +93,11 @@ private:
         QVector<IKJSFunction*> items;
     };
 
+    void suspend();
+    void resume();
     Module* createModule(const ModuleData& data);
-    QVector<const js::ModuleAnalysis*> analyses() const;
-    std::vector<js::Symbol> formSymbols() const;
+    QVector<const js::ModuleAnalysis*> analyses();
+    std::vector<js::Symbol> formSymbols();
 
     Ide& m_ide;
     IKDocument* const m_document;
@@ -105,6 +110,8 @@ private:
     Module* m_activeModule = nullptr;
     Module* m_lastCodeModule = nullptr;
     int m_lastModuleId = 0;
+    /// The ids of the modules that were shown when the macros were switched off.
+    QVector<int> m_suspendedModules;
     /// Anything but an edit of code, which each code document keeps track of through undo and redo.
     bool m_modified = false;
     bool m_runMode = true;
