@@ -315,7 +315,8 @@ void KxOrvMainWinCmdHandler::removeModule()
         QDialogButtonBox::Yes);
     if (!isStillOpen(project, module))
         return;
-    if (answer == QDialogButtonBox::No || (answer == QDialogButtonBox::Yes && exportToChosenFile(module) == FileResult::Ok))
+    if (answer == QDialogButtonBox::No
+        || (answer == QDialogButtonBox::Yes && exportToChosenFile(module) == FileResult::Ok))
         module->remove();
 }
 
