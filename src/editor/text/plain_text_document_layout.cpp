@@ -108,7 +108,7 @@ void KPlainTextDocumentLayout::documentChanged(int from, int /*charsRemoved*/, i
     if (fontChanged || addedBlocks != 0 || m_maximumWidth != oldWidth)
         reportSizeChange();
     if (fontChanged || addedBlocks != 0 || last != first.blockNumber())
-        repaintEverything();
+        repaintFrom(first);
     else
         emit updateBlock(first);
 }
@@ -147,9 +147,10 @@ bool KPlainTextDocumentLayout::recomputeMaximumWidth()
     return m_maximumWidth > 0;
 }
 
-void KPlainTextDocumentLayout::repaintEverything()
+void KPlainTextDocumentLayout::repaintFrom(const KTextBlock& block)
 {
-    emit update(QRectF(0, -m_document->documentMargin(), unbounded, unbounded));
+    const int row = m_textWidget->visualLineOf(block) - m_textWidget->visualLineOf(m_textWidget->firstVisibleBlock());
+    emit update(QRectF(0, qreal(row) * m_font->lineHeight(), unbounded, unbounded));
 }
 
 void KPlainTextDocumentLayout::beginSizeChange()

@@ -57,7 +57,7 @@ private:
     bool isShown(const KTextBlock& block) const;
     KLineLayout layoutBlock(const KTextBlock& block);
     qreal blockWidth(const KLineLayout& layout) const;
-    void repaintEverything();
+    void repaintFrom(const KTextBlock& block);
 
     IKOrvCodeDocument* m_document;
     KxOrvPlainTextEdit* m_textWidget;

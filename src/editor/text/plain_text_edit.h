@@ -249,7 +249,6 @@ private:
         QVector<int> activeBracketBlocks;
         /// By block number, digests of how the lines on screen were coloured and folded after the last edit.
         QHash<int, uint> lineLooks;
-        int lineLooksBlockCount = 0;
     };
 
     // plain_text_edit.cpp

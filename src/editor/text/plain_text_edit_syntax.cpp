@@ -112,15 +112,13 @@ std::optional<uint> KxOrvPlainTextEdit::lookOfLine(const KTextBlock& block) cons
     return digest;
 }
 
-// The layout has the edited lines repainted, and all lines when their number changes. But a quote or a brace also
+// The layout has the edited lines repainted, and those that an edit moves. But a quote or a brace also
 // changes lines that were not edited, and finding these costs far less than painting every line for every key.
 void KxOrvPlainTextEdit::repaintLinesThatLookDifferent()
 {
     const QHash<int, uint> before = std::exchange(m_syntax.lineLooks, {});
-    if (std::exchange(m_syntax.lineLooksBlockCount, blockCount()) != blockCount() || !m_folds || !isVisible()) {
-        repaintContents({});
+    if (!m_folds || !isVisible())
         return;
-    }
 
     const QVector<VisibleLine> lines = visibleLines(viewport()->rect());
     for (const VisibleLine& line : lines) {

@@ -10,6 +10,7 @@
 
 #include <QBackingStore>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 
 namespace {
 
@@ -179,6 +180,23 @@ private slots:
             window->update();
             QVERIFY2(partial == onScreen(window), qPrintable(QStringLiteral("step %1: %2").arg(step).arg(action)));
         }
+    }
+
+    void twoWindowsShareTheTextButNotCursorsOrFolds()
+    {
+        TextFixture text("{\n\ta;\n}\n|b");
+        text.edit->foldableBlocks()->setBlockFoldedStatus(text.block(0), true);
+        text.edit->document()->module()->windows()->add(0)->setVisible(true);
+        KxOrvCodeEdit* second = text.EditorFixture::edit();
+        QVERIFY(second != text.edit);
+
+        second->setCursorPosition(0);
+        const QSignalSpy lineCounts(text.edit, &KxOrvCodeEdit::blockCountChanged);
+        QTest::keyClick(second, Qt::Key_Return);
+        QCOMPARE(text.marked(), "\n{\n\ta;\n}\n|b");
+        QCOMPARE(lineCounts.size(), 1);
+        QCOMPARE(text.edit->visualLineCount(), 4);
+        QCOMPARE(second->visualLineCount(), 5);
     }
 
     void hostileTextComesBackUnchanged_data()
