@@ -92,27 +92,30 @@ LineChange LineStore::replace(int from, int to, const QString& text)
     const QString head = m_lines.at(change.first).left(fromColumn);
     const QString tail = m_lines.at(change.oldLast).mid(toColumn);
     decideSurvivors(change, head, tail, toColumn == 0);
-    replaceLines(change.first, change.oldLast - change.first + 1, head + text + tail);
+    replaceLines(change, head, text, tail);
     return change;
 }
 
-void LineStore::replaceLines(int first, int count, const QString& text)
+/// The text may be a whole module, so it is cut into lines where it lies, without a copy in between.
+void LineStore::replaceLines(const LineChange& change, const QString& head, const QString& text, const QString& tail)
 {
-    const QVector<QStringRef> pieces = text.splitRef(u'\n');
-    if (pieces.size() > count)
-        m_lines.insert(first, pieces.size() - count, QString());
+    if (change.newLast > change.oldLast)
+        m_lines.insert(change.first, change.newLast - change.oldLast, QString());
     else
-        m_lines.remove(first, count - pieces.size());
+        m_lines.remove(change.first, change.oldLast - change.newLast);
 
-    int start = lineStart(first);
-    std::vector<int> starts;
-    starts.reserve(size_t(pieces.size()));
-    for (int i = 0; i < pieces.size(); ++i) {
-        m_lines[first + i] = pieces[i].toString();
-        starts.push_back(start);
-        start += pieces[i].size() + 1;
+    for (int line = change.first, from = 0; line <= change.newLast; ++line) {
+        const int to = line < change.newLast ? text.indexOf(u'\n', from) : text.size();
+        m_lines[line] = text.mid(from, to - from);
+        from = to + 1;
     }
-    m_starts.replace(first, count, starts);
+    m_lines[change.first].prepend(head);
+    m_lines[change.newLast].append(tail);
+
+    std::vector<int> starts(size_t(change.newLast - change.first + 1), lineStart(change.first));
+    for (size_t i = 1; i < starts.size(); ++i)
+        starts[i] = starts[i - 1] + m_lines.at(change.first + int(i) - 1).size() + 1;
+    m_starts.replace(change.first, change.oldLast - change.first + 1, starts);
 }
 
 } // namespace orv

@@ -46,7 +46,7 @@ public:
     LineChange replace(int from, int to, const QString& text);
 
 private:
-    void replaceLines(int first, int count, const QString& text);
+    void replaceLines(const LineChange& change, const QString& head, const QString& text, const QString& tail);
 
     QVector<QString> m_lines;
     SortedOffsets m_starts;
