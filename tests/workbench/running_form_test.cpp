@@ -5,12 +5,14 @@
 
 #include "forms/running_form.h"
 #include "host/controls/control_data.h"
+#include "host/controls/form.h"
 #include "host/document/text_block.h"
 #include "host/runtime/dirs.h"
 #include "toolwindows/immediate/command_widget.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 
 namespace {
 
@@ -106,12 +108,34 @@ private slots:
         QVERIFY(!shownForm());
     }
 
+    void looksAsDesignedAndFollowsTheKeys()
+    {
+        const auto design = KJsForm::fromXml(R"(<UserForm Name="F">
+            <CommandButton Name="Button" TabIndex="2"/><ScrollBar Name="Bar" TabIndex="1"/>
+            <ComboBox Name="Combo" TabIndex="0" Text="b"><Item Text="a"/><Item Text="b"/><Item Text="c"/></ComboBox>
+            <MultiPage Name="Pages" TabIndex="3" Value="0"><Font Family="Sans" Size="20"/><Page Name="P"/></MultiPage>
+            </UserForm>)");
+        RunningForm form(*design);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const auto* page = form.findChild<QWidget*>("P");
+        QCOMPARE(QRect(page->mapTo(&form, {}), page->size()), design->controls().last()->formRectDP());
+
+        const QSignalSpy fired(&form, &RunningForm::eventFired);
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down, Qt::Key_Tab, Qt::Key_Return})
+            QTest::keyClick(form.windowHandle(), key);
+        QCOMPARE(form.controlProperty("Combo", "Text").toString(), "c");
+        QCOMPARE(form.controlProperty("Bar", "Value").toInt(), 1);
+        QCOMPARE(fired.count(QVariantList{"F_Button_Click"}), 1);
+    }
+
     void scriptsReadAndWriteEveryKindOfControl()
     {
         EditorFixture editor;
         Project& project = editor.addProject({"function F_Loop_Change() { F.Loop.Text += 'x'; }"});
         project.addModule({"F", ModuleKind::Form, R"(<UserForm Name="F">
             <TextEdit Name="Loop"/><RefEdit Name="Ref"/><ComboBox Name="Combo"/><CommandButton Name="Button"/>
+            <CommandButton Name="Close" Caption="Bye"/><Label Name="F" Caption="Namesake"/>
             <ListBox Name="Rows" Value="b"><Item Text="a"/><Item Text="b"/></ListBox>
             <Frame Name="Group"><OptionButton Name="One" Value="true"/><OptionButton Name="Two"/></Frame>
             <MultiPage Name="Pages" Value="1"><Page Name="P1"/><Page Name="P2"><ToggleButton Name="Toggle"/></Page></MultiPage>
@@ -122,6 +146,9 @@ private slots:
             {"[F.Rows.Value, F.Rows.List, F.Pages.Value, F.Bar.Value, F.Toggle.Visible]",
              R"(["b", ["a", "b"], 1, 300, true])"},
             {"F.Two.Value = true; F.One.Value", "false"},
+            {"F.One.Value = false; F.One.Value", "false"},
+            {"F.Close(); F.Close.Caption", R"("Bye")"},
+            {"F.Caption = 'Title'; [F.Caption, F.F.Caption]", R"(["Title", "Namesake"])"},
             {"F.Spin.Value = 1000; F.Spin.Value", "100"},
             {"F.Combo.List = ['x', 2]; F.Combo.Text = 'y'; [F.Combo.List, F.Combo.Value]", R"([["x", "2"], "y"])"},
             {"F.Button.Caption = 'A && B'; F.Button.Caption", R"("A && B")"},

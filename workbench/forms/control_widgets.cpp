@@ -44,6 +44,7 @@ QWidget* createLabel(const KJsControlData& design, QWidget* parent)
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    label->setIndent(0);
     label->setAlignment(design.textAlignment() | Qt::AlignVCenter);
     label->setFrameShape(flag(design, propBorderStyle) ? QFrame::Box : QFrame::NoFrame);
     return label;
@@ -96,13 +97,26 @@ QPalette paletteFor(const KJsControlData& design, const QWidget* widget)
     return palette;
 }
 
+/// The checked one of an exclusive group would refuse.
+void clearOption(QRadioButton* option)
+{
+    if (!option->isChecked())
+        return;
+    {
+        // The Change procedure must find the group exclusive again.
+        const QSignalBlocker blocker(option);
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    emit option->toggled(false);
+}
+
 const char* captionPropertyName(const QWidget* widget)
 {
-    if (is<QComboBox>(widget))
-        return "currentText";
     if (is<QGroupBox>(widget))
         return "title";
-    return is<QLabel>(widget) || is<QLineEdit>(widget) || is<QAbstractButton>(widget) ? "text" : "windowTitle";
+    return widget->metaObject()->indexOfProperty("text") >= 0 ? "text" : "windowTitle";
 }
 
 QMetaProperty metaPropertyFor(const QWidget* widget, KJSControlPropertyId id)
@@ -159,16 +173,19 @@ QWidget* createControlWidget(const KJsControlData& design, QWidget* parent)
     case ctCommandButton:
         return createButton(design, parent);
     case ctFrame: {
-        auto* frame = new QGroupBox(parent);
+        auto* frame = new FormFrame(parent);
         frame->setFlat(!flag(design, propBorderStyle));
         return frame;
     }
     case ctMultiPage:
-        return new QTabWidget(parent);
+        return new FormMultiPage(design.childCount() > 0 ? design.child(0)->geometryDP().top() : 0, parent);
     case ctPage:
         return createPage(static_cast<QTabWidget*>(parent));
-    case ctScrollBar:
-        return new QScrollBar(design.orientation(), parent);
+    case ctScrollBar: {
+        auto* bar = new QScrollBar(design.orientation(), parent);
+        bar->setFocusPolicy(Qt::StrongFocus);
+        return bar;
+    }
     case ctSpinButton:
         return new FormSpinButton(design.orientation(), parent);
     default:
@@ -228,6 +245,10 @@ bool setWidgetProperty(QWidget* widget, KJSControlPropertyId id, const QVariant&
 {
     if (id == propName)
         return false;
+    if (auto* option = qobject_cast<QRadioButton*>(widget); option && id == propValue && !value.toBool()) {
+        clearOption(option);
+        return true;
+    }
     const bool escaped = id == propCaption && showsMnemonics(widget);
     return metaPropertyFor(widget, id).write(widget, escaped ? withoutMnemonics(value.toString()) : value);
 }

@@ -1,6 +1,9 @@
 #include "forms/custom_widgets.h"
 
 #include <QBoxLayout>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <QTabBar>
 #include <QToolButton>
 
 namespace {
@@ -12,6 +15,21 @@ QStringList textsOf(const QAbstractItemModel& model)
         texts.append(model.index(row, 0).data().toString());
     return texts;
 }
+
+class FixedHeightTabBar final : public QTabBar
+{
+public:
+    explicit FixedHeightTabBar(int tabHeight)
+        : m_tabHeight(tabHeight)
+    {
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override { return {QTabBar::tabSizeHint(index).width(), m_tabHeight}; }
+
+private:
+    const int m_tabHeight;
+};
 
 } // namespace
 
@@ -33,8 +51,20 @@ void FormComboBox::setItems(const QStringList& items)
     const QString text = currentText();
     clear();
     addItems(items);
-    setCurrentIndex(findText(text));
-    setEditText(text);
+    setText(text);
+}
+
+void FormComboBox::setText(const QString& text)
+{
+    const bool changes = text != currentText();
+    {
+        // On its way the line shows other texts, which are nobody's business.
+        const QSignalBlocker blocker(this);
+        setCurrentIndex(findText(text));
+        setEditText(text);
+    }
+    if (changes)
+        emit editTextChanged(text);
 }
 
 FormListBox::FormListBox(Qt::Alignment alignment, QWidget* parent)
@@ -64,6 +94,21 @@ QString FormListBox::value() const
 void FormListBox::setValue(const QString& text)
 {
     setCurrentRow(items().indexOf(text));
+}
+
+void FormFrame::paintEvent(QPaintEvent*)
+{
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.subControls.setFlag(QStyle::SC_GroupBoxFrame, !isFlat());
+    QStylePainter(this).drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+FormMultiPage::FormMultiPage(int pageTop, QWidget* parent)
+    : QTabWidget(parent)
+{
+    setTabBar(new FixedHeightTabBar(pageTop));
+    setElideMode(Qt::ElideRight);
 }
 
 FormSpinButton::FormSpinButton(Qt::Orientation orientation, QWidget* parent)

@@ -3,12 +3,15 @@
 
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QListWidget>
+#include <QTabWidget>
 
 class FormComboBox final : public QComboBox
 {
     Q_OBJECT
     Q_PROPERTY(QStringList items READ items WRITE setItems)
+    Q_PROPERTY(QString text READ currentText WRITE setText USER true)
 
 public:
     explicit FormComboBox(QWidget* parent);
@@ -16,6 +19,8 @@ public:
     QStringList items() const;
     /// Keeps the text in the line.
     void setItems(const QStringList& items);
+    /// Also makes the item with that text the current one, from which the arrow keys go on.
+    void setText(const QString& text);
 };
 
 class FormListBox final : public QListWidget
@@ -35,6 +40,27 @@ public:
 
 private:
     const Qt::Alignment m_alignment;
+};
+
+/// A group box that, when flat, shows only its title, whatever the style makes of flatness.
+class FormFrame final : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+/// Its tabs are as high as in the design, whatever the font, so that the pages keep their place and size.
+class FormMultiPage final : public QTabWidget
+{
+    Q_OBJECT
+
+public:
+    FormMultiPage(int pageTop, QWidget* parent);
 };
 
 /// Two arrows that step a value which is not shown.

@@ -25,6 +25,7 @@ FormRunner::FormRunner(Debugger& debugger)
     : m_debugger(debugger)
 {
     connect(&debugger, &Debugger::runReturned, this, &FormRunner::runWaitingEvents, Qt::QueuedConnection);
+    connect(&debugger, &Debugger::stopped, this, [this] { ++m_stopCount; });
     connect(&debugger, &Debugger::aborted, this, &FormRunner::closeForms);
     connect(&debugger, &Debugger::finished, this, [this] {
         m_waitingEvents.clear();
@@ -68,19 +69,20 @@ QJsonObject FormRunner::call(Project& project, const QString& name, const QJsonA
     return {};
 }
 
-/// The arguments are the form, the control, the property and, for an assignment, the value.
+/// The arguments are the form, the control (empty for the form itself), the property and, for an assignment, the value.
 QJsonObject FormRunner::accessProperty(RunningForm& form, const QJsonArray& arguments)
 {
     const QString control = arguments[1].toString();
     const QString property = arguments[2].toString();
+    const QString owner = control.isEmpty() ? arguments[0].toString() : control;
     if (arguments.size() < 4)
         return {{"value", QJsonValue::fromVariant(form.controlProperty(control, property))}};
 
     if (m_assignmentDepth >= kMaxAssignmentDepth)
-        return error(tr("The Change procedures keep changing %1.%2").arg(control, property));
+        return error(tr("The Change procedures keep changing %1.%2").arg(owner, property));
     const QScopedValueRollback assigning(m_assignmentDepth, m_assignmentDepth + 1);
     if (!form.setControlProperty(control, property, arguments[3].toVariant()))
-        return error(tr("%1.%2 cannot take this value").arg(control, property));
+        return error(tr("%1.%2 cannot take this value").arg(owner, property));
     return {};
 }
 
@@ -101,8 +103,8 @@ RunningForm& FormRunner::instanceOf(FormModule& form)
     if (!instance) {
         instance = std::make_unique<RunningForm>(form.form());
         connect(instance.get(), &RunningForm::eventFired, this,
-                [this, project = &form.owningProject()](const QString& procedure) {
-                    onEvent({project, procedure});
+                [this, project = &form.owningProject(), source = instance.get()](const QString& procedure) {
+                    onEvent({project, source, procedure});
                 });
     }
     return *instance;
@@ -122,15 +124,20 @@ void FormRunner::onEvent(const Event& event)
 
 void FormRunner::runEvent(const Event& event)
 {
-    const auto& [project, procedure] = event;
-    if (project->isRunMode() && project->functions()->find(toWide(procedure)))
-        m_debugger.runFunction(*project, procedure);
+    if (event.project->isRunMode() && event.project->functions()->find(toWide(event.procedure)))
+        m_debugger.runFunction(*event.project, event.procedure);
 }
 
 void FormRunner::runWaitingEvents()
 {
-    while (m_debugger.canStart() && !m_waitingEvents.isEmpty())
-        runEvent(m_waitingEvents.takeFirst());
+    while (m_debugger.canStart() && !m_waitingEvents.isEmpty()) {
+        const Event event = m_waitingEvents.takeFirst();
+        const int stopsBefore = m_stopCount;
+        runEvent(event);
+        // A stop has put the editor over the form.
+        if (m_stopCount != stopsBefore)
+            event.form->bringToFront();
+    }
 }
 
 void FormRunner::closeForms()

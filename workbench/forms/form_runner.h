@@ -27,7 +27,12 @@ public:
     bool hasActiveForm() const override;
 
 private:
-    using Event = std::pair<Project*, QString>;
+    struct Event
+    {
+        Project* project;
+        RunningForm* form;
+        QString procedure;
+    };
 
     RunningForm& instanceOf(FormModule& form);
     QJsonObject accessProperty(RunningForm& form, const QJsonArray& arguments);
@@ -42,4 +47,5 @@ private:
     QVector<Event> m_waitingEvents;
     /// The assignments by scripts that are under way, each inside the Change procedure of the one before.
     int m_assignmentDepth = 0;
+    int m_stopCount = 0;
 };

@@ -6,17 +6,23 @@
 #include "host/controls/form.h"
 #include "model/form_members.h"
 
-#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
 
 const QString kClick = QStringLiteral("Click");
 const QString kChange = QStringLiteral("Change");
+
+/// A control may bear the name of its form.
+QString keyOf(const KJsControlData& design)
+{
+    return design.parent() ? design.name() : QString();
+}
 
 std::optional<KJSControlPropertyId> propertyId(const KJsControlData* design, const QString& name)
 {
@@ -50,7 +56,7 @@ RunningForm::~RunningForm()
 
 void RunningForm::setUpControl(const KJsControlData& design, QWidget* widget)
 {
-    m_controls.insert(design.name(), {&design, widget});
+    m_controls.insert(keyOf(design), {&design, widget});
     widget->setObjectName(design.name());
     buildChildren(design, widget);
     applyDesign(design, widget);
@@ -60,11 +66,11 @@ void RunningForm::setUpControl(const KJsControlData& design, QWidget* widget)
         connect(button, &QAbstractButton::clicked, this, [this, &design] { fire(design, kClick); });
     } else if (auto* box = qobject_cast<QComboBox*>(widget)) {
         connect(box, qOverload<int>(&QComboBox::activated), this, [this, &design] { fire(design, kClick); });
-    } else if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
-        area->viewport()->setObjectName(design.name());
-        area->viewport()->installEventFilter(this);
     } else {
-        widget->installEventFilter(this);
+        const auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+        QWidget* target = area ? area->viewport() : widget;
+        m_clickTargets.insert(target, &design);
+        target->installEventFilter(this);
     }
 }
 
@@ -80,7 +86,7 @@ void RunningForm::buildChildren(const KJsControlData& design, QWidget* widget)
 
 void RunningForm::chainTabOrder(const KJsControlData& design, QWidget** previous)
 {
-    QWidget* widget = m_controls.value(design.name()).widget;
+    QWidget* widget = m_controls.value(keyOf(design)).widget;
     if (widget->focusPolicy() & Qt::TabFocus) {
         if (*previous)
             setTabOrder(*previous, widget);
@@ -108,26 +114,45 @@ void RunningForm::fire(const KJsControlData& design, const QString& event)
 
 bool RunningForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease) {
+    const KJsControlData* design = m_clickTargets.value(watched);
+    if (design && event->type() == QEvent::MouseButtonRelease) {
         const auto* widget = static_cast<QWidget*>(watched);
         const auto* release = static_cast<QMouseEvent*>(event);
         // What a child ignores comes to its parents too, but is no click on them.
         const bool hit = widget->rect().contains(release->pos()) && !widget->childAt(release->pos());
         if (hit && release->button() == Qt::LeftButton && widget->isEnabled())
-            fire(*m_controls.value(widget->objectName()).design, kClick);
+            fire(*design, kClick);
     }
-    return false;
+    return QDialog::eventFilter(watched, event);
+}
+
+void RunningForm::keyPressEvent(QKeyEvent* event)
+{
+    // A form has no default button, so Return belongs to the button that has the focus.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (button && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        button->click();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+void RunningForm::bringToFront()
+{
+    if (!isVisible())
+        return;
+    raise();
+    activateWindow();
 }
 
 void RunningForm::showUntilClosed()
 {
     if (isVisible())
-        return;
+        return bringToFront();
     moveToStartUpPosition();
     QEventLoop loop;
     connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
     show();
-    activateWindow();
+    bringToFront();
     loop.exec();
 }
 

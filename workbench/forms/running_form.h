@@ -19,10 +19,13 @@ public:
     explicit RunningForm(const KJsForm& design);
     ~RunningForm() override;
 
-    /// Not modal, so that the editor can be used at a stop. Returns at once when the form is showing already.
+    /// Not modal, so that the editor can be used at a stop. A form that is showing only comes to the front.
     void showUntilClosed();
+    /// Does nothing to a form that is not shown.
+    void bringToFront();
 
-    /// Controls and properties go by the names that scripts use; invalid or false for unknown ones.
+    /// Controls and properties go by the names that scripts use, and the form itself by the empty name; invalid
+    /// or false for unknown ones.
     QVariant controlProperty(const QString& control, const QString& property) const;
     bool setControlProperty(const QString& control, const QString& property, const QVariant& value);
 
@@ -32,6 +35,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct Control
@@ -48,4 +52,6 @@ private:
 
     const std::unique_ptr<KJsForm> m_design;
     QHash<QString, Control> m_controls;
+    /// The widgets that have no signal for a click.
+    QHash<const QObject*, const KJsControlData*> m_clickTargets;
 };

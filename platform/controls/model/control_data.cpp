@@ -150,7 +150,8 @@ Qt::Orientation KJsControlData::orientation() const
 
 Qt::Alignment KJsControlData::textAlignment() const
 {
-    switch (m_values.value(propTextAlign, textAlignCenter).toInt()) {
+    const bool isChoice = m_type == ctCheckBox || m_type == ctOptionButton;
+    switch (m_values.value(propTextAlign, isChoice ? textAlignLeft : textAlignCenter).toInt()) {
     case textAlignLeft:
         return Qt::AlignLeft;
     case textAlignRight:

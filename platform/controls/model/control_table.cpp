@@ -111,10 +111,11 @@ QVector<ControlSpec> makeTable()
     const Properties face = lettered(kFace) << visible();
     const Properties field = lettered(kField) << visible();
     const Properties button = wide + face + Properties{caption()};
-    const Properties label = button + Properties{textAlign(textAlignLeft), backStyle(false)};
+    const Properties label = button + Properties{textAlign(textAlignLeft), backStyle(false), borderStyle(false)};
     const Properties line = wide + field + Properties{caption("Text"), textAlign(textAlignLeft)};
     const Properties edit = line + Properties{value(valueString), backStyle(true), borderStyle(true)};
     const Properties checked = {value(valueBool, false)};
+    const Properties choice = button + checked + Properties{backStyle(false)};
     const Properties list = {{propList, "List", categoryData, valueList, QStringList()}};
     const Properties password = {{propPasswordChar, "PasswordChar", categoryBehavior, valueCharacter, QString()}};
     const Properties sheet = basics() + lettered(kFace) + Properties{caption(), layout()};
@@ -138,11 +139,11 @@ QVector<ControlSpec> makeTable()
         {ctVLayout,       "VLayout",       {80, 160},  Container, click,          roomy},
         {ctHSpacer,       "HSpacer",       {40, 25},   0,         click,          wide},
         {ctVSpacer,       "VSpacer",       {25, 40},   0,         click,          placed(policyFixed, policyExpanding)},
-        {ctLabel,         "Label",         {120, 40},  labelled,  click,          label + Properties{borderStyle(false)}},
+        {ctLabel,         "Label",         {120, 40},  labelled,  click,          label},
         {ctCommandButton, "CommandButton", {120, 40},  labelled,  click,          button},
         {ctToggleButton,  "ToggleButton",  {60, 60},   labelled,  click + change, button + checked},
-        {ctCheckBox,      "CheckBox",      {120, 40},  labelled,  click + change, label + checked},
-        {ctOptionButton,  "OptionButton",  {120, 40},  labelled,  click + change, label + checked},
+        {ctCheckBox,      "CheckBox",      {120, 40},  labelled,  click + change, choice},
+        {ctOptionButton,  "OptionButton",  {120, 40},  labelled,  click + change, choice},
         {ctTextEdit,      "TextEdit",      {120, 40},  typed,     change,         edit + password},
         {ctRefEdit,       "RefEdit",       {160, 30},  typed,     change,         edit},
         {ctComboBox,      "ComboBox",      {120, 24},  typed,     change + click, line + list + Properties{value(valueRow)}},

@@ -13,7 +13,7 @@ namespace controls {
 namespace {
 
 constexpr QRgb kDisabledText = 0xFF9A9A9A;
-constexpr QRgb kBorderColor = 0xFFA0A0A0;
+constexpr QRgb kScrollBarBorder = 0xFFC0C0C0;
 constexpr QRgb kLayoutColor = 0xFFD9534F;
 constexpr QRgb kSpacerColor = 0xFF3F6FD8;
 constexpr int kTextPadding = 4;
@@ -131,7 +131,7 @@ private:
     {
         paintBackground();
         if (flag(propBorderStyle, false))
-            paintBorder(m_rect, QColor(kBorderColor));
+            paintBorder(m_rect, textColor());
         paintText(m_rect.adjusted(1, 0, -1, 0), m_control.caption(), m_control.textAlignment() | Qt::TextWordWrap);
     }
 
@@ -200,12 +200,23 @@ private:
                   m_control.textAlignment() | Qt::TextSingleLine);
     }
 
+    int listRowHeight() const
+    {
+        auto item = option<QStyleOptionViewItem>({});
+        item.features = QStyleOptionViewItem::HasDisplay;
+        item.font = m_control.font();
+        item.text = m_control.name();
+        return style()->sizeFromContents(QStyle::CT_ItemViewItem, &item, {}).height();
+    }
+
     void paintListBox() const
     {
         paintField();
         const QStringList items = m_control.property(propList).toStringList();
         const int current = m_control.value().value<KORVControlRowValue>().row;
-        QRect row(2, 2, m_rect.width() - 4, m_painter->fontMetrics().height() + scaled(2));
+        const QRect inside = m_rect.adjusted(1, 1, -1, -1);
+        m_painter->setClipRect(inside, Qt::IntersectClip);
+        QRect row(inside.topLeft(), QSize(inside.width(), listRowHeight()));
         for (int i = 0; i < items.size() && row.top() < m_rect.bottom(); ++i, row.translate(0, row.height())) {
             if (i == current)
                 m_painter->fillRect(row, QColor(kAccentColor));
@@ -229,7 +240,7 @@ private:
         bar.pageStep = steps / 10;
         bar.sliderPosition = bar.sliderValue = span > 0 ? int((m_control.value().toInt() - min) * steps / span) : 0;
         style()->drawComplexControl(QStyle::CC_ScrollBar, &bar, m_painter);
-        paintBorder(m_rect, QColor(kBorderColor).lighter(120));
+        paintBorder(m_rect, QColor(kScrollBarBorder));
     }
 
     void paintArrowButton(const QRect& rect, QStyle::PrimitiveElement arrow) const
@@ -257,16 +268,13 @@ private:
     void paintFrame() const
     {
         paintBackground();
-        const int heading = qMax(scaled(kFrameCaptionHeight), m_painter->fontMetrics().height());
-        if (flag(propBorderStyle, true))
-            paintBorder(m_rect.adjusted(0, heading / 2, 0, 0), QColor(kBorderColor));
-        if (m_control.caption().isEmpty())
-            return;
-
-        const int width = m_painter->fontMetrics().horizontalAdvance(m_control.caption()) + 2 * scaled(kTextPadding);
-        const QRect title(scaled(6), 0, width, heading);
-        m_painter->fillRect(title, QColor(m_control.backColor()));
-        paintText(title, m_control.caption(), Qt::AlignHCenter | Qt::TextSingleLine);
+        auto box = option<QStyleOptionGroupBox>(m_rect);
+        box.fontMetrics = m_painter->fontMetrics();
+        box.text = m_control.caption().replace(u'&', QLatin1String("&&"));
+        box.textAlignment = Qt::AlignLeft;
+        box.subControls = QStyle::SC_GroupBoxLabel;
+        box.subControls.setFlag(QStyle::SC_GroupBoxFrame, flag(propBorderStyle, true));
+        style()->drawComplexControl(QStyle::CC_GroupBox, &box, m_painter);
     }
 
     void paintMultiPage() const

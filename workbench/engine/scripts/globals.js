@@ -19,8 +19,7 @@
         Object.defineProperty(object, name, { value, enumerable, writable: true, configurable: true });
     }
 
-    function controlObject(form, { name, properties }) {
-        const object = {};
+    function addProperties(object, form, name, properties) {
         for (const property of properties) {
             Object.defineProperty(object, property, {
                 get: () => call('get', form, name, property),
@@ -40,11 +39,14 @@
     });
 
     for (const [root, ...controls] of parse(formsJson)) {
-        const form = controlObject(root.name, root);
+        const form = addProperties({}, root.name, '', root.properties);
         define(form, 'Show', function Show() { call('show', root.name); });
         define(form, 'Close', function Close() { call('close', root.name); });
-        for (const control of controls)
-            define(form, control.name, controlObject(root.name, control), true);
+        for (const { name, properties } of controls) {
+            // A button named Close must not take the method's place: the two share one object.
+            const object = name === 'Show' || name === 'Close' ? form[name] : {};
+            define(form, name, addProperties(object, root.name, name, properties), true);
+        }
         define(globalThis, root.name, form);
     }
 })
