@@ -253,6 +253,26 @@ private slots:
         QVERIFY(!f.trigger(cmdDelPage) && !f.trigger(cmdHLayout));
     }
 
+    void theWholeFormCanBeScrolledToAfterAResize()
+    {
+        DesignerFixture f;
+        f.root->setHeight(f.root->height() * 3);
+        f.window()->resize(1000, 700);
+        QCoreApplication::processEvents();
+        QVERIFY(f.canvas->minimumHeight() > f.onCanvas(f.root->formRectDP().bottomLeft()).y());
+    }
+
+    void answersWhetherAGlobalPointIsOnIt()
+    {
+        DesignerFixture f;
+        for (const QPoint& point : {QPoint(10, 10), QPoint(-10, 10)}) {
+            const QMouseEvent mouse(QEvent::MouseMove, {}, f.canvas->mapToGlobal(point), Qt::NoButton, {}, {});
+            KGlobalPointQueryEvent query(&mouse);
+            QVERIFY(QApplication::sendEvent(f.canvas, &query));
+            QCOMPARE(query.result, point.x() > 0);
+        }
+    }
+
     void theFormMayGoWhileItsTextIsEdited()
     {
         DesignerFixture f;

@@ -130,3 +130,24 @@ bool KJsControlStrHelper::isValidValue(const QVariant& value, KJSControlProperty
     const int points = value.toInt(&isNumber);
     return isNumber && normalized(*property, KOrvCtrlConvert::Point2Emu(points));
 }
+
+QVector<KJSControlPropertyId> KJsControlStrHelper::getRelativeProp(KJsControlType type, KJSControlPropertyId id) const
+{
+    const ControlSpec* spec = findSpec(type);
+    const bool valueIsText = spec && spec->has(TypedText);
+    switch (id) {
+    case propMin:
+    case propMax:
+    case propList:
+        return {propValue};
+    case propCaption:
+    case propValue:
+        return valueIsText ? QVector{id == propValue ? propCaption : propValue} : QVector<KJSControlPropertyId>();
+    case propHorizontalPolicy:
+    case propVerticalPolicy:
+    case propLayout:
+        return {propLeft, propTop, propWidth, propHeight};
+    default:
+        return {};
+    }
+}

@@ -91,7 +91,7 @@ QPoint KxOrvFormMdiChild::formOrigin()
 
 QSize KxOrvFormMdiChild::formPixelSize() const
 {
-    return m_window ? QSize(dp(8) + root()->widthDP(), dp(8) + root()->heightDP()) : QSize();
+    return m_window ? QSize(dp(20) + root()->widthDP(), dp(40) + root()->heightDP()) : QSize();
 }
 
 void KxOrvFormMdiChild::adviseTree(KJsControlData* control)
@@ -172,7 +172,7 @@ void KxOrvFormMdiChild::onWindowClosing()
 
 void KxOrvFormMdiChild::reportSize()
 {
-    emit formSizeChanged(QSize(dp(20) + root()->widthDP(), dp(40) + root()->heightDP()));
+    emit formSizeChanged(formPixelSize());
 }
 
 void KxOrvFormMdiChild::beginTextEditing(KJsControlData* control, const QPoint* point)

@@ -53,6 +53,7 @@ public:
 
     // Null once the window has closed.
     IKJSModuleForm* formModule() const;
+    // What it takes to show the form with its title bar, its frame and its handles.
     QSize formPixelSize() const;
     // Where the form's top left corner lies on the canvas.
     static QPoint formOrigin();

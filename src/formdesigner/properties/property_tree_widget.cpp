@@ -231,6 +231,14 @@ void KxOrvPropertyTreeWidget::refreshRow(KJSControlPropertyId id)
         setRowValue(row, shownValue(id), id);
 }
 
+void KxOrvPropertyTreeWidget::refreshRelatedRows(KJSControlPropertyId id)
+{
+    if (const KJsControlData* control = m_intersection->currentControlData()) {
+        for (const auto related : KJsControlStrHelper::getInstance()->getRelativeProp(control->type(), id))
+            refreshRow(related);
+    }
+}
+
 void KxOrvPropertyTreeWidget::refreshRows()
 {
     for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
@@ -299,6 +307,7 @@ void KxOrvPropertyTreeWidget::applyRowValue(QTreeWidgetItem** row)
         warnLater(orvTr("Property value invalid %1", "TxORV_API_PROPERTY_VALUE_INVALID").arg(name));
         return;
     }
+    refreshRelatedRows(id);
     intersection->updateView();
     emit sigUpdateTree();
 }

@@ -69,6 +69,7 @@ private:
     void setRowValue(QTreeWidgetItem* row, const QVariant& value, KJSControlPropertyId id);
     void editRowValue(QTreeWidgetItem* row, const QVariant& value);
     void refreshRow(KJSControlPropertyId id);
+    void refreshRelatedRows(KJSControlPropertyId id);
 
     QTreeWidgetItem* editableRowAt(const QMouseEvent* event, int column) const;
     void openEditor(QTreeWidgetItem* row);

@@ -68,4 +68,6 @@ public:
     // Whether the value lies in the property's range, whatever other properties say. Lengths are EMU or points, as
     // the flag says; a type that no control has stands for any.
     bool isValidValue(const QVariant& value, KJSControlPropertyId id, KJsControlType type, bool inEmu) const;
+    // The other properties of such a control whose values may follow a change of this one.
+    QVector<KJSControlPropertyId> getRelativeProp(KJsControlType type, KJSControlPropertyId id) const;
 };
