@@ -92,6 +92,7 @@ private:
     int escapeLength(int offset) const;
     int endOfName(int offset) const;
     int endOfDigits(int offset) const;
+    int endOfSpace(int offset) const;
     int endOfRegularExpression() const;
     bool isFollowedByWordOr(int offset, std::u16string_view characters) const;
     TokenKind kindInContext(TokenKind kind, int end) const;
@@ -259,14 +260,20 @@ int LineLexer::endOfName(int offset) const
     return offset;
 }
 
-bool LineLexer::isFollowedByWordOr(int offset, std::u16string_view characters) const
+int LineLexer::endOfSpace(int offset) const
 {
     while (isSpace(at(offset)))
         ++offset;
+    return offset;
+}
+
+bool LineLexer::isFollowedByWordOr(int offset, std::u16string_view characters) const
+{
+    offset = endOfSpace(offset);
     return nameCharacterLength(offset, true) > 0 || characters.find(at(offset)) != characters.npos;
 }
 
-/// Some words are keywords only in certain places, and no word is one after a dot.
+/// Some words are keywords only in certain places, and no word is one after a dot or as the key of an object.
 TokenKind LineLexer::kindInContext(TokenKind kind, int end) const
 {
     bool isKeyword = m_state.expect != Expect::MemberName;
@@ -276,6 +283,10 @@ TokenKind LineLexer::kindInContext(TokenKind kind, int end) const
         isKeyword &= m_state.expect != Expect::FunctionName && isFollowedByWordOr(end, u"(*[#");
     else if (kind == TokenKind::Static)
         isKeyword &= isFollowedByWordOr(end, u"{*[#");
+    else if (kind == TokenKind::Default)
+        isKeyword &= m_previous != TokenKind::Comma;
+    else if (!isOperand(kind))
+        isKeyword &= at(endOfSpace(end)) != u':';
     return isKeyword ? kind : TokenKind::Identifier;
 }
 

@@ -95,8 +95,10 @@ QHash<QString, int> NameResolver::memberNames(const MemberPath& path) const
 {
     const Value owner = resolve(path);
     QHash<QString, int> names;
-    const auto add = [&names](const ModuleAnalysis&, const Member& member) {
-        names[member.name.text.toString()] |= member.value.type;
+    const bool insideClass = !m_home.outline().thisOwnerAt(m_position).isEmpty();
+    const auto add = [&](const ModuleAnalysis&, const Member& member) {
+        if (insideClass || member.name.kind != TokenKind::PrivateName)
+            names[member.name.text.toString()] |= member.value.type;
     };
     forEachMember(owner, add);
     if (owner.builtIn)

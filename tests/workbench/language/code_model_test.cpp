@@ -59,6 +59,8 @@ private slots:
         addRow("class", "class P { n = 1; constructor() { this.x = [] } static m() {} }\nvar p = new P; p.¦",
                "n:4 x:64 m:128 -constructor -static");
         addRow("this", "class P { m() { this.¦ } }\nclass Q { q() {} }", "m:128 -q");
+        addRow("private", "class P { #n; async *m() {} }\nvar p = new P; p.¦", "m:128 -async -#n");
+        addRow("private inside", "class P { #n = 1; m() { this.¦ } }", "#n:4");
         addRow("inherited", "class A extends Error { a() {} }\nclass B extends A { b() { this.¦ } }",
                "a:128 b:128 message:8");
         addRow("circular classes", "class A extends B { a() {} }\nclass B extends A {}\nlet b = new B; b.¦", "a:128");

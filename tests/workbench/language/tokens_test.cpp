@@ -76,6 +76,8 @@ private slots:
         row("chaining", "a?.b ?? c?.5:d >>>= e", "a ?. b ?? c ? num‹.5› : d >>>= e");
         row("names", "größe 𠮷 \\u0061b this.#p # 😀", "größe 𠮷 \\u0061b key‹this› . own‹#p› bad‹#› bad‹😀›");
         row("keywords as members", "a.\ndefault.class / 2", "a . default . class / num‹2›");
+        row("keywords as keys", "({class: a ? this : b, default: 1}); case 1: default:",
+            "( { class : a ? key‹this› : b , default : num‹1› } ) ; key‹case› num‹1› : key‹default› :");
         row("keywords by context", "for (of of async) async x => static",
             "key‹for› ( of key‹of› async ) key‹async› x => static");
     }
