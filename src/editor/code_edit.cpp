@@ -194,7 +194,8 @@ void KxOrvCodeEdit::paintEvent(QPaintEvent* event)
 
     QPainter painter(viewport());
     painter.setPen(highlightColor());
-    painter.drawRect(0, cursorRect().top(), viewport()->width() - 1, lineHeight() - 1);
+    // The lower edge lies just below the line, whose last row of pixels belongs to the underscores.
+    painter.drawRect(0, cursorRect().top(), viewport()->width() - 1, lineHeight());
     if (m_foldHighlightRect.isValid())
         painter.fillRect(m_foldHighlightRect, QColor::fromRgba(kFoldShade));
 }
@@ -207,7 +208,7 @@ void KxOrvCodeEdit::updateCurrentLineFrame()
         return;
     for (const int line : {previous, current}) {
         const int top = qRound(blockBoundingGeometry(blockForVisualLine(line)).top());
-        viewport()->update(0, top, viewport()->width(), lineHeight());
+        viewport()->update(0, top, viewport()->width(), lineHeight() + 1);
     }
 }
 

@@ -312,7 +312,8 @@ void OutlineBuilder::addKeys(QStringView owner, int brace)
     for (int index = brace + 1; index < m_tokens.closingOf(brace); ++index) {
         const TokenKind current = kind(index);
         const TokenKind next = kind(index + 1);
-        const bool isModifier = (isWord(next) || next == TokenKind::Star) && m_tokens[index + 1].line == m_tokens[index].line;
+        const bool isModifier =
+            (isWord(next) || next == TokenKind::Star) && m_tokens[index + 1].line == m_tokens[index].line;
         if (isOpening(current)) {
             index = m_tokens.closingOf(index);
         } else if (isOneOf(current, TokenKind::Assign, TokenKind::Colon, TokenKind::Ellipsis)) {

@@ -183,6 +183,7 @@ bool KxOrvCodeEditor::onBreakPointAreaMouseMove(QMouseEvent* event)
 void KxOrvCodeEditor::showBreakPointMenu(QMouseEvent* event)
 {
     m_contextMenuY = event->y();
+    m_breakPointArea.setHoverY({}); // No leave event comes while the menu has the mouse.
     // The menu's commands go to the current pane, which has to be this window.
     m_codeEdit->setFocus(Qt::MouseFocusReason);
     activate();

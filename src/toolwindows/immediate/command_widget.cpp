@@ -88,7 +88,7 @@ void KxOrvCommandWidget::keyPressEvent(QKeyEvent* event)
         enterLine();
         return;
     }
-    if (event->key() == Qt::Key_Insert) {
+    if (event->key() == Qt::Key_Insert && !(event->modifiers() & ~Qt::KeypadModifier)) {
         KxOrvMainWindow* mainWindow = KxOrvMainWindow::fromObject(this);
         mainWindow->setOverwriteMode(!mainWindow->isOverwriteMode());
     }
