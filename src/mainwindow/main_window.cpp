@@ -310,8 +310,12 @@ void KxOrvMainWindow::onThemeChange()
 
 void KxOrvMainWindow::showIde(bool debugLayout)
 {
-    if (isHidden())
+    if (isHidden()) {
+        // A floating tool window that reaches the screen before its owner is not kept above it by the window manager.
+        for (QDockWidget* dock : toolWindows())
+            dock->setAttribute(Qt::WA_DontShowOnScreen);
         restoreLayout(debugLayout);
+    }
     for (const KxOrvMdiAreaWidget* area : qAsConst(m_individualAreas))
         area->window()->show();
     QTimer::singleShot(0, this, &KxOrvMainWindow::showToFront);
@@ -319,7 +323,21 @@ void KxOrvMainWindow::showIde(bool debugLayout)
 
 void KxOrvMainWindow::showToFront()
 {
+    QVector<QDockWidget*> heldBack;
+    for (QDockWidget* dock : toolWindows()) {
+        if (dock->isVisible() && dock->testAttribute(Qt::WA_DontShowOnScreen)) {
+            dock->hide();
+            heldBack.append(dock);
+        }
+        dock->setAttribute(Qt::WA_DontShowOnScreen, false);
+    }
+
     bringToFront(this);
+    for (QDockWidget* dock : qAsConst(heldBack)) {
+        dock->setAttribute(Qt::WA_ShowWithoutActivating);
+        dock->show();
+        dock->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
 }
 
 // The saved layout brings the floating tool windows back, and showIde() the individual ones.
