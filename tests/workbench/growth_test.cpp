@@ -78,8 +78,14 @@ private slots:
 #endif
     }
 
-    void init() { m_editor = std::make_unique<EditorFixture>(); }
-    void cleanup() { m_editor.reset(); }
+    void init()
+    {
+        m_editor = std::make_unique<EditorFixture>();
+    }
+    void cleanup()
+    {
+        m_editor.reset();
+    }
 
     void modulesComeAndGo()
     {
@@ -112,15 +118,15 @@ private slots:
     {
         Project& project = m_editor->addProject(
             {"function main() {\n\tconst item = {list: [1, 2]};\n\tconsole.log(item);\n\treturn item;\n}"});
-        project.codeModules().first()->document()->findBlockByNumber(2).setBreakPoint(BreakPointStatus::Enabled, true, {});
+        project.codeModules().first()->document()->findBlockByNumber(2).setBreakPoint(BreakPointStatus::Enabled, true,
+                                                                                      {});
         checkGrowth([&] {
-            const StopScript stops(m_editor->debugger(),
-                                   {[&] {
-                                        m_editor->trigger(cmdViewLocalsWindow);
-                                        settle();
-                                        m_editor->trigger(cmdStepOver);
-                                    },
-                                    [&] { m_editor->trigger(cmdRunMacro); }});
+            const StopScript stops(m_editor->debugger(), {[&] {
+                                                              m_editor->trigger(cmdViewLocalsWindow);
+                                                              settle();
+                                                              m_editor->trigger(cmdStepOver);
+                                                          },
+                                                          [&] { m_editor->trigger(cmdRunMacro); }});
             QVERIFY(m_editor->debugger().runFunction(project, "main"));
             QVERIFY(stops.isDone());
         });

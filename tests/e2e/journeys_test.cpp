@@ -1,0 +1,194 @@
+#include "e2e/user.h"
+#include "support/test_main.h"
+
+namespace {
+
+// Places in the editor's window as a new user sees it.
+constexpr QPoint kFirstTab(330, 96);
+constexpr QPoint kSecondTab(560, 96);
+constexpr QPoint kCodeCentre(700, 350);
+constexpr QPoint kProjectDockTitle(130, 67);
+constexpr QPoint kTitleBar(100, -10);
+constexpr QPoint kButtonTool(54, 96);
+constexpr QPoint kFormOrigin(268, 137);
+
+constexpr QRgb kExecutionArrowColor = 0xffd93b;
+
+} // namespace
+
+class JourneysTest : public QObject
+{
+    Q_OBJECT
+
+    Desktop m_desktop;
+
+    /// The height on the screen of the topmost execution arrow, which is the one in the code's margin, or 0.
+    int executionArrowY() const
+    {
+        const QImage screen = m_desktop.screenshot();
+        for (int y = 0; y < screen.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y));
+            if (std::any_of(row, row + screen.width(), [](QRgb c) { return (c & RGB_MASK) == kExecutionArrowColor; }))
+                return y;
+        }
+        return 0;
+    }
+
+    static void awaitOutput(User& user, const QString& words)
+    {
+        user.await("the output " + words, [&] {
+            user.press("alt+v i ctrl+a ctrl+c");
+            return user.clipboard().simplified() == words;
+        });
+    }
+
+    QVector<QRect> windowGeometries() const
+    {
+        QVector<QRect> geometries;
+        for (const xcb_window_t window : m_desktop.windows())
+            geometries.append(m_desktop.geometry(window));
+        return geometries;
+    }
+
+    /// The window manager moves the window, at its own pace.
+    void dragByTitleBar(User& user, xcb_window_t window, QPoint toOnScreen) const
+    {
+        const QPoint origin = m_desktop.geometry(window).topLeft();
+        user.grab(kTitleBar);
+        constexpr int kSteps = 5;
+        for (int step = 1; step <= kSteps; ++step) {
+            const QRect before = m_desktop.geometry(window);
+            user.moveTo(kTitleBar + (toOnScreen - origin - kTitleBar) * step / kSteps);
+            // The first move only starts the drag.
+            user.await("the window to follow", [&] { return step == 1 || m_desktop.geometry(window) != before; });
+        }
+        user.drop();
+    }
+
+    void place(User& user, xcb_window_t window, QRect rect) const
+    {
+        const auto number = [](auto value) { return QString::number(value); };
+        user.xdotool({"windowsize", number(window), number(rect.width()), number(rect.height())});
+        user.xdotool({"windowmove", number(window), number(rect.x()), number(rect.y())});
+        user.await("the window to move", [&] { return m_desktop.geometry(window) == rect; });
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_desktop.isReady()); }
+
+    void writeDebugAndSaveAMacro()
+    {
+        User user(m_desktop);
+        user.start();
+        user.type("function main() {\nlet total = 6;\ntotal *= 7;\nconsole.log(\"total\", total);\nalert(\"done\");");
+        user.press("Up Up F9 F5");
+        int breakPointY = 0;
+        user.await("the stop at the breakpoint", [&] { return (breakPointY = executionArrowY()) > 0; });
+        user.press("F10");
+        user.await("the step", [&] { return executionArrowY() > breakPointY; });
+
+        user.press("alt+v i");
+        user.type("total += 100;\n");
+        awaitOutput(user, "total += 100; 142");
+        user.press("F5");
+        user.awaitWindow(kAlertTitle);
+        user.press("Return");
+        user.awaitEditor();
+        user.await("the end of the run", [&] { return executionArrowY() == 0; });
+        awaitOutput(user, "total += 100; 142 total 142");
+
+        user.press("ctrl+s");
+        user.awaitWindow("Save Document1");
+        user.type("Sums\n");
+        user.awaitEditor();
+        user.quit();
+        QCOMPARE(savedModules(user.path("Sums.zdoc")),
+                 QStringList("function main() {\n\tlet total = 6;\n\ttotal *= 7;\n\tconsole.log(\"total\", total);\n"
+                             "\talert(\"done\");\n}"));
+    }
+
+    void designAndRunAForm()
+    {
+        User user(m_desktop);
+        const QString document = user.writeDocument("Forms", {""});
+        const QRect button(60, 70, 160, 50);
+        user.start({document});
+        user.press("alt+i u");
+        user.click(kButtonTool);
+        user.drag(kFormOrigin + button.topLeft(), kFormOrigin + button.bottomRight());
+        user.doubleClick(kFormOrigin + button.center());
+        user.type("UserForm1.Caption = \"Clicked\";");
+        user.click(kSecondTab);
+        user.press("ctrl+s F5");
+
+        user.awaitWindow("UserForm1");
+        user.click(button.center());
+        user.awaitWindow("Clicked");
+        user.press("alt+F4");
+        user.awaitEditor();
+        user.quit();
+
+        const QStringList modules = savedModules(document);
+        QCOMPARE(modules.value(0).simplified(),
+                 "function UserForm1_CommandButton1_Click() { UserForm1.Caption = \"Clicked\"; }");
+        QVERIFY(modules.value(1).contains("<CommandButton Name=\"CommandButton1\""));
+        QVERIFY(!modules.value(1).contains("Clicked"));
+    }
+
+    void replaceAcrossProjects()
+    {
+        User user(m_desktop);
+        const QString first = user.writeDocument("First", {"let cost = 1;", "cost += costs;\n// Cost"});
+        const QString second = user.writeDocument("Second", {"\nalert(cost, cost);"});
+        user.start({first, second});
+        user.press("ctrl+h");
+        user.type("cost\tprice");
+        // Whole words only; then back around the bar to its scope box, whose last item is all projects.
+        user.press("alt+b shift+Tab shift+Tab shift+Tab shift+Tab End alt+a");
+        user.awaitWindow(kEditorTitle);
+        user.press("Return");
+        user.awaitEditor();
+
+        user.press("ctrl+s");
+        user.closeWindows();
+        user.awaitWindow(kHostQuestionTitle);
+        user.press("alt+y");
+        user.awaitCleanExit();
+        QCOMPARE(savedModules(first), QStringList({"let price = 1;", "price += costs;\n// price"}));
+        QCOMPARE(savedModules(second), QStringList("\nalert(price, price);"));
+    }
+
+    void rearrangeWindowsAndRestart()
+    {
+        User user(m_desktop);
+        const QStringList documents{user.writeDocument("First", {""}), user.writeDocument("Second", {""})};
+        user.start(documents);
+
+        user.drag(kFirstTab, kCodeCentre);
+        const xcb_window_t individual = user.awaitWindow(kEditorTitle);
+        user.type("1");
+        const QPoint toTabs = m_desktop.geometry(user.editor()).topLeft() + kSecondTab;
+        dragByTitleBar(user, individual, toTabs);
+        user.await("the window to dock", [&] { return m_desktop.windows().size() == 1; });
+        user.awaitEditor();
+        user.type("2");
+        user.press("ctrl+s");
+
+        user.drag(kProjectDockTitle, kCodeCentre);
+        user.await("the dock to float", [&] { return m_desktop.windows().size() == 2; });
+        const QVector<QRect> arranged{{30, 50, 900, 700}, {800, 200, 300, 400}};
+        place(user, m_desktop.windows().value(1), arranged.last());
+        place(user, user.editor(), arranged.first());
+        user.xdotool({"windowactivate", QString::number(user.editor())});
+        user.awaitEditor();
+        user.quit();
+        QCOMPARE(savedModules(documents.first()), QStringList("12"));
+
+        user.start(documents);
+        user.await("the windows at their places, the dock in front", [&] { return windowGeometries() == arranged; });
+        user.quit();
+    }
+};
+
+ORV_TEST(JourneysTest)
+#include "journeys_test.moc"
