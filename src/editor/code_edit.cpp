@@ -208,7 +208,8 @@ void KxOrvCodeEdit::updateCurrentLineFrame()
         return;
     for (const int line : {previous, current}) {
         const int top = qRound(blockBoundingGeometry(blockForVisualLine(line)).top());
-        viewport()->update(0, top, viewport()->width(), lineHeight() + 1);
+        // At a fractional scale the pen also reaches into the row above.
+        viewport()->update(0, top - 1, viewport()->width(), lineHeight() + 2);
     }
 }
 

@@ -145,7 +145,7 @@ bool KxOrvCodeEditor::paintFoldingArea(QPaintEvent* event)
     m_codeEdit->setFoldHighlightRect(editRect);
 
     KFoldableBlocks* folds = m_codeEdit->foldableBlocks();
-    painter.setPen(KDrawHelpFunc::getColorFromTheme(this, QStringLiteral("common"), QStringLiteral("text")));
+    const QColor lineColor = KDrawHelpFunc::getColorFromTheme(this, QStringLiteral("common"), QStringLiteral("text"));
     for (const auto& line : m_codeEdit->visibleLines(event->region())) {
         const QRect rect(0, line.rect.top(), m_foldingArea.widget->width(), m_codeEdit->lineHeight());
         if (const BlockFoldedStatus status = folds->getBlockFoldedStatus(line.block);
@@ -156,9 +156,9 @@ bool KxOrvCodeEditor::paintFoldingArea(QPaintEvent* event)
         const BlockFoldedPosition position = folds->getBlockFoldedPosition(line.block);
         const int middle = rect.center().x();
         if (position != BlockFoldedPosition::Outside)
-            painter.drawLine(middle, rect.top(), middle, rect.bottom());
+            painter.fillRect(middle, rect.top(), 1, rect.height(), lineColor);
         if (position == BlockFoldedPosition::LastLine)
-            painter.drawLine(middle, rect.bottom(), rect.right(), rect.bottom());
+            painter.fillRect(middle, rect.bottom(), rect.width() - middle, 1, lineColor);
     }
     return true;
 }

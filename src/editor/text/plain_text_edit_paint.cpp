@@ -143,7 +143,9 @@ void KxOrvPlainTextEdit::paintIndentGuides(QPainter& painter, const QVector<Visi
             guides.append({x, rect.top(), x, rect.bottom() - (guide.shortened ? guideShortening : 0)});
         }
     }
-    painter.setPen(QPen(Qt::gray, 1, Qt::DashLine, Qt::SquareCap, Qt::RoundJoin));
+    QPen pen(Qt::gray, 1, Qt::DashLine, Qt::SquareCap, Qt::RoundJoin);
+    pen.setCosmetic(true); // At a fractional scale the guides would differ in width.
+    painter.setPen(pen);
     painter.drawLines(guides);
 }
 
