@@ -15,11 +15,7 @@
 KxOrvShortcut* KxOrvCodeEdit::shortcutFor(const QKeyEvent* event) const
 {
     const KxOrvMainWindow* main = mainWindow();
-    if (!main)
-        return nullptr;
-    const auto held =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return main->cmdMgr()->shortcutMgr()->findShortcut(QKeySequence(event->key() | int(held)));
+    return main ? main->cmdMgr()->shortcutMgr()->shortcutForKey(event) : nullptr;
 }
 
 // Control combinations, Tab and Delete belong to their command, if they have one, and not to the text.

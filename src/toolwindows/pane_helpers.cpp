@@ -38,9 +38,7 @@ KxOrvShortcut* controlShortcut(const QWidget* pane, const QKeyEvent* event)
     const KxOrvCmdMgr* cmdMgr = cmdMgrOf(pane);
     if (!cmdMgr || !event->modifiers().testFlag(Qt::ControlModifier))
         return nullptr;
-    const int key = event->key() == Qt::Key_Backtab ? Qt::Key_Tab : event->key();
-    const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    return cmdMgr->shortcutMgr()->findShortcut(QKeySequence(key | int(held)));
+    return cmdMgr->shortcutMgr()->shortcutForKey(event);
 }
 
 bool runControlShortcut(const QWidget* pane, QEvent* event)

@@ -246,6 +246,26 @@ private slots:
         QCOMPARE(gridOf(editor.window()->mainMdiArea()), "1 2");
     }
 
+    void shortcutsActOnceInAnIndividualWindow()
+    {
+        EditorFixture editor;
+        int saves = 0;
+        editor.ide().setSaveHandler([&saves](Document&) { return ++saves > 0; });
+        CodeModule* code = editor.addModule("a a a a a");
+        for (IKJSModuleBase* module : {editor.addForm()->face(), code->face()}) {
+            QVERIFY(tearOut(editor.window()->findSubWindow(module->window())));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(std::exchange(saves, 0), 1);
+        }
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "a");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        const int match = editor.edit()->textCursor().selectionStart();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        QCOMPARE(editor.edit()->textCursor().selectionStart(), match + 2);
+    }
+
     void hostPlacesAModuleWindow()
     {
         EditorFixture editor;

@@ -5,6 +5,7 @@
 #include "framework/commands/command_manager.h"
 #include "framework/settings/setting_xml.h"
 
+#include <QKeyEvent>
 #include <QMap>
 #include <QWidget>
 
@@ -154,6 +155,13 @@ KxOrvShortcut* KxOrvShortcutMgr::findShortcut(const QKeySequence& key) const
             return shortcut.get();
     }
     return nullptr;
+}
+
+KxOrvShortcut* KxOrvShortcutMgr::shortcutForKey(const QKeyEvent* event) const
+{
+    const auto held =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return findShortcut(QKeySequence(event->key() | int(held)));
 }
 
 void KxOrvShortcutMgr::load(const QDomElement& section)

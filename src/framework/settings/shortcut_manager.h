@@ -10,6 +10,7 @@
 class KxOrvCmdBase;
 class KxOrvCmdMgr;
 class QDomElement;
+class QKeyEvent;
 
 class KxOrvShortcut : public QShortcut
 {
@@ -51,11 +52,12 @@ public:
     ~KxOrvShortcutMgr() override;
 
     int count() const { return static_cast<int>(m_shortcuts.size()); }
-    /// The three look-ups answer null when there is no such shortcut.
+    /// The look-ups answer null when there is no such shortcut.
     KxOrvShortcut* shortcutAt(int index) const;
     KxOrvShortcut* shortcutForCommand(const KxOrvCmdBase* cmd) const;
     /// Backtab counts as Shift+Tab.
     KxOrvShortcut* findShortcut(const QKeySequence& key) const;
+    KxOrvShortcut* shortcutForKey(const QKeyEvent* event) const;
 
     /// Whether the options dialog last closed on this manager's page.
     bool isRaised() const { return m_raised; }

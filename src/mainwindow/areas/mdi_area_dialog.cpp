@@ -1,6 +1,8 @@
 #include "mainwindow/areas/mdi_area_dialog.h"
 
 #include "formdesigner/tool_box_widget.h"
+#include "framework/commands/command_manager.h"
+#include "framework/settings/shortcut_manager.h"
 #include "framework/translation.h"
 #include "host/module_window.h"
 #include "host/shell/skin.h"
@@ -72,10 +74,14 @@ void KxOrvMdiAreaDialog::reject()
     close();
 }
 
-// Escape and Enter belong to the editors; a dialog would close or press a button.
+// The main window's shortcuts do not reach here, so the keys that no editor took go to them. The base class is
+// left out: it would close the window on Escape.
 void KxOrvMdiAreaDialog::keyPressEvent(QKeyEvent* event)
 {
-    event->ignore();
+    KxOrvShortcut* shortcut = m_mainWindow->cmdMgr()->shortcutMgr()->shortcutForKey(event);
+    event->setAccepted(shortcut);
+    if (shortcut)
+        shortcut->execute();
 }
 
 void KxOrvMdiAreaDialog::closeEvent(QCloseEvent* event)
