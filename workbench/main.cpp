@@ -3,6 +3,7 @@
 #include "host/shell/skin.h"
 
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -76,9 +77,12 @@ int main(int argc, char** argv)
 
     Workbench workbench(createEditor);
     workbench.showEditor();
-    for (const QString& file : options.files)
-        workbench.actions().open(file);
-    if (workbench.ide().documents().isEmpty())
-        workbench.actions().create();
+    // The editor comes up on the first turn of the event loop, and a message about a bad file belongs over it.
+    QTimer::singleShot(0, &workbench, [&] {
+        for (const QString& file : options.files)
+            workbench.actions().open(file);
+        if (workbench.ide().documents().isEmpty())
+            workbench.actions().create();
+    });
     return QApplication::exec();
 }
