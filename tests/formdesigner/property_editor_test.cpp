@@ -51,6 +51,16 @@ class PropertyEditorTest : public QObject
     Q_OBJECT
 
 private slots:
+    void tabAppliesAValueAndGoesOn()
+    {
+        PropertyFixture f;
+        const KJsControlData* label = f.drop(ctLabel, {10, 10});
+        f.type(propLeft, "30");
+        QTest::keyClick(f.window()->windowHandle(), Qt::Key_Tab);
+        QTRY_COMPARE(label->x(), 30 * 12700);
+        QVERIFY(f.tree->isPersistentEditorOpen(f.tree->rowOf(propName), valueColumn));
+    }
+
     void appliesTypedValues()
     {
         PropertyFixture f;

@@ -8,6 +8,7 @@
 #include "mainwindow/main_window.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 
@@ -52,6 +53,12 @@ Enumeration enumerationOf(KJSControlPropertyId id)
 bool isEnumeration(KORVPropertyValueType type)
 {
     return type == valueOrientation || type == valueThreeWay || type == valueTwoWay || type == valueStartUp;
+}
+
+bool isTabKey(const QKeyEvent* event)
+{
+    return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+           && !event->modifiers().testFlag(Qt::ControlModifier);
 }
 
 // Nothing when the editor leaves the row as it is.
@@ -233,7 +240,14 @@ QDialog* KxOrvPropertyDelegate::closingWithItsButtons(QDialog* dialog) const
 bool KxOrvPropertyDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     // A dialog keeps its keys, and stays open when the focus moves.
-    return !qobject_cast<QDialog*>(watched) && QStyledItemDelegate::eventFilter(watched, event);
+    if (qobject_cast<QDialog*>(watched))
+        return false;
+    // Tab and Shift+Tab go on to the next row; the shortcuts of Indent and Outdent would take them.
+    if (event->type() == QEvent::ShortcutOverride && isTabKey(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
 }
 
 void KxOrvPropertyDelegate::setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const
