@@ -108,6 +108,20 @@ private slots:
         QVERIFY(!shownForm());
     }
 
+    void closingTheDocumentEndsItsRunningForm()
+    {
+        EditorFixture editor;
+        Project& project = openExample(editor);
+        const FormUser user([&](RunningForm* form) {
+            // This event still waits when its project goes.
+            click(form, "Round");
+            editor.ide().closeDocument(editor.ide().documents().last());
+        });
+        QVERIFY(!editor.debugger().runFunction(project, "ShowConverter"));
+        QVERIFY(!shownForm());
+        QCOMPARE(editor.debugger().state(), DebugState::None);
+    }
+
     void looksAsDesignedAndFollowsTheKeys()
     {
         const auto design = KJsForm::fromXml(R"(<UserForm Name="F">
