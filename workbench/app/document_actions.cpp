@@ -18,7 +18,7 @@ QWidget* dialogParent()
 
 int messageBox(const QString& text, int flags, QWidget* parent = dialogParent())
 {
-    return KxApplication::instance()->messageBox(text, DocumentActions::tr("Workbench"), flags, parent);
+    return KxApplication::instance()->messageBox(text, {}, flags, parent);
 }
 
 } // namespace
