@@ -51,11 +51,11 @@ void nameNewcomers(KJsFormData& form, const QSet<KJsControlData*>& residents)
     for (KJsControlData* control : controls) {
         if (residents.contains(control))
             continue;
-        const ControlSpec& spec = *findSpec(control->type());
+        const ControlInfo& info = *findControl(control->type());
         QString name = control->name();
         while (name.isEmpty() || taken.contains(name.toCaseFolded()))
-            name = QLatin1String(spec.name) + QString::number(++lastNumbers[spec.type]);
-        if (control->name().isEmpty() && spec.has(Captioned))
+            name = QLatin1String(info.name) + QString::number(++lastNumbers[info.type]);
+        if (control->name().isEmpty() && info.has(Captioned))
             control->store(propCaption, name);
         control->store(propName, name);
         taken.insert(name.toCaseFolded());

@@ -19,15 +19,15 @@ namespace {
 
 constexpr int kDefaultFontSize = 9;
 
-const ControlSpec& specOf(const KJsControlData& control)
+const ControlInfo& infoOf(const KJsControlData& control)
 {
-    return *findSpec(control.type());
+    return *findControl(control.type());
 }
 
 // Where Value is only another name for Text, the text is what is stored.
 KJSControlPropertyId storageOf(const KJsControlData& control, KJSControlPropertyId id)
 {
-    return id == propValue && specOf(control).has(TypedText) ? propCaption : id;
+    return id == propValue && infoOf(control).has(TypedText) ? propCaption : id;
 }
 
 bool isNameFree(const KJsControlData& control, const QString& name)
@@ -69,30 +69,30 @@ void clearOtherOptions(const KJsControlData& option)
 
 KJsControlPtr KJsControlData::create(int type)
 {
-    const ControlSpec* spec = findSpec(type);
-    if (!spec || type == ctForm)
+    const ControlInfo* info = findControl(type);
+    if (!info || type == ctForm)
         return nullptr;
     if (type == ctMultiPage)
         return std::make_shared<KJsMultiPageData>();
     if (type == ctComboBox)
         return std::make_shared<KJsComboBoxData>();
-    if (spec->has(Container))
-        return std::make_shared<KJsControlDataComposite>(spec->type);
-    return std::make_shared<KJsControlData>(spec->type);
+    if (info->has(Container))
+        return std::make_shared<KJsControlDataComposite>(info->type);
+    return std::make_shared<KJsControlData>(info->type);
 }
 
 KJsControlData::KJsControlData(KJsControlType type)
     : m_type(type)
     , m_view(std::make_unique<ControlView>(this))
 {
-    const ControlSpec& spec = *findSpec(type);
-    for (const PropertySpec& property : spec.properties) {
+    const ControlInfo& info = *findControl(type);
+    for (const PropertyInfo& property : info.properties) {
         if (property.initial.isValid())
             store(property.id, property.initial);
     }
-    if (const PropertySpec* font = spec.property(propFont))
+    if (const PropertyInfo* font = info.property(propFont))
         store(propFont, *normalized(*font, QFont(QGuiApplication::font().family(), kDefaultFontSize)));
-    storeGeometry(QRect(QPoint(), spec.pixels * kEmuPerPixel));
+    storeGeometry(QRect(QPoint(), info.pixels * kEmuPerPixel));
 }
 
 KJsControlData::~KJsControlData() = default;
@@ -163,13 +163,13 @@ Qt::Alignment KJsControlData::textAlignment() const
 
 bool KJsControlData::hasProperty(KJSControlPropertyId id) const
 {
-    return specOf(*this).property(id);
+    return infoOf(*this).property(id);
 }
 
 QVariant KJsControlData::property(KJSControlPropertyId id) const
 {
     if (id == propControlType)
-        return QString::fromLatin1(specOf(*this).name);
+        return QString::fromLatin1(infoOf(*this).name);
 
     const QVariant stored = m_values.value(storageOf(*this, id));
     if (id != propValue || !m_values.contains(propList))
@@ -181,8 +181,8 @@ QVariant KJsControlData::property(KJSControlPropertyId id) const
 
 bool KJsControlData::acceptsProperty(KJSControlPropertyId id, const QVariant& value) const
 {
-    const PropertySpec* spec = specOf(*this).property(id);
-    const std::optional<QVariant> stored = spec ? normalized(*spec, value) : std::nullopt;
+    const PropertyInfo* info = infoOf(*this).property(id);
+    const std::optional<QVariant> stored = info ? normalized(*info, value) : std::nullopt;
     if (!stored)
         return false;
 
@@ -204,7 +204,7 @@ bool KJsControlData::setProperty(KJSControlPropertyId id, const QVariant& value)
 {
     if (!acceptsProperty(id, value))
         return false;
-    const QVariant stored = *normalized(*specOf(*this).property(id), value);
+    const QVariant stored = *normalized(*infoOf(*this).property(id), value);
     if (stored == m_values.value(storageOf(*this, id)))
         return true;
 
@@ -293,8 +293,8 @@ void KJsControlData::setHeight(int height)
 
 void KJsControlData::setCoordinate(KJSControlPropertyId id, int emu)
 {
-    const PropertySpec* spec = specOf(*this).property(id);
-    setProperty(id, qBound(spec->min, emu, spec->max));
+    const PropertyInfo* info = infoOf(*this).property(id);
+    setProperty(id, qBound(info->min, emu, info->max));
 }
 
 int KJsControlData::widthDP() const

@@ -12,7 +12,7 @@
 namespace controls {
 namespace {
 
-using Properties = QVector<PropertySpec>;
+using Properties = QVector<PropertyInfo>;
 
 constexpr QRgb kFace = 0xFFF0F0F0;
 constexpr QRgb kField = 0xFFFFFFFF;
@@ -34,19 +34,19 @@ Properties basics()
 Properties placed(KJsSizePolicy horizontal, KJsSizePolicy vertical)
 {
     const auto policy = [](KJSControlPropertyId id, const char* name, int initial) {
-        return PropertySpec{id, name, categoryLayout, valueTwoWay, initial, policyExpanding, policyFixed};
+        return PropertyInfo{id, name, categoryLayout, valueTwoWay, initial, policyExpanding, policyFixed};
     };
     return basics() << policy(propHorizontalPolicy, "HorizontalPolicy", horizontal)
                     << policy(propVerticalPolicy, "VerticalPolicy", vertical)
-                    << PropertySpec{propTabIndex, "TabIndex", categoryBehavior, valueInt, 0, 0, kLastTabIndex};
+                    << PropertyInfo{propTabIndex, "TabIndex", categoryBehavior, valueInt, 0, 0, kLastTabIndex};
 }
 
-PropertySpec enabled()
+PropertyInfo enabled()
 {
     return {propEnabled, "Enabled", categoryBehavior, valueBool, true};
 }
 
-PropertySpec visible()
+PropertyInfo visible()
 {
     return {propVisible, "Visible", categoryBehavior, valueBool, true};
 }
@@ -60,35 +60,35 @@ Properties colors(QRgb back)
 
 Properties lettered(QRgb back)
 {
-    return colors(back) << PropertySpec{propFont, "Font", categoryFont, valueFont};
+    return colors(back) << PropertyInfo{propFont, "Font", categoryFont, valueFont};
 }
 
-PropertySpec caption(const char* name = "Caption")
+PropertyInfo caption(const char* name = "Caption")
 {
     return {propCaption, name, categoryUi, valueString, QString()};
 }
 
-PropertySpec textAlign(KJsTextAlign initial)
+PropertyInfo textAlign(KJsTextAlign initial)
 {
     return {propTextAlign, "TextAlign", categoryUi, valueThreeWay, int(initial), textAlignLeft, textAlignRight};
 }
 
-PropertySpec backStyle(bool opaque)
+PropertyInfo backStyle(bool opaque)
 {
     return {propBackStyle, "BackStyle", categoryUi, valueBool, opaque};
 }
 
-PropertySpec borderStyle(bool single)
+PropertyInfo borderStyle(bool single)
 {
     return {propBorderStyle, "BorderStyle", categoryUi, valueBool, single};
 }
 
-PropertySpec layout()
+PropertyInfo layout()
 {
     return {propLayout, "Layout", categoryLayout, valueThreeWay, int(layoutNone), layoutNone, layoutVertical};
 }
 
-PropertySpec value(KORVPropertyValueType valueType, const QVariant& initial = {}, int min = 0, int max = 0)
+PropertyInfo value(KORVPropertyValueType valueType, const QVariant& initial = {}, int min = 0, int max = 0)
 {
     return {propValue, "Value", categoryData, valueType, initial, min, max};
 }
@@ -104,7 +104,7 @@ Properties range(KJsSizePolicy horizontal, KJsSizePolicy vertical)
                          orientationAuto, orientationHorizontal}};
 }
 
-QVector<ControlSpec> makeTable()
+QVector<ControlInfo> makeTable()
 {
     const Properties wide = placed(policyExpanding, policyFixed);
     const Properties roomy = placed(policyExpanding, policyExpanding);
@@ -195,39 +195,39 @@ std::optional<QVariant> normalizedFont(const QFont& font)
 
 } // namespace
 
-const PropertySpec* ControlSpec::property(KJSControlPropertyId id) const
+const PropertyInfo* ControlInfo::property(KJSControlPropertyId id) const
 {
     const auto found = std::find_if(properties.begin(), properties.end(), [id](const auto& p) { return p.id == id; });
     return found == properties.end() ? nullptr : found;
 }
 
-const QVector<ControlSpec>& controlTable()
+const QVector<ControlInfo>& controlTable()
 {
-    static const QVector<ControlSpec> table = makeTable();
+    static const QVector<ControlInfo> table = makeTable();
     return table;
 }
 
-const ControlSpec* findSpec(int type)
+const ControlInfo* findControl(int type)
 {
-    for (const ControlSpec& spec : controlTable()) {
-        if (spec.type == type)
-            return &spec;
+    for (const ControlInfo& info : controlTable()) {
+        if (info.type == type)
+            return &info;
     }
     return nullptr;
 }
 
-const PropertySpec* findProperty(KJSControlPropertyId id, KJsControlType type)
+const PropertyInfo* findProperty(KJSControlPropertyId id, KJsControlType type)
 {
-    if (const ControlSpec* spec = findSpec(type))
-        return spec->property(id);
-    for (const ControlSpec& spec : controlTable()) {
-        if (const PropertySpec* property = spec.property(id))
+    if (const ControlInfo* info = findControl(type))
+        return info->property(id);
+    for (const ControlInfo& info : controlTable()) {
+        if (const PropertyInfo* property = info.property(id))
             return property;
     }
     return nullptr;
 }
 
-std::optional<QVariant> normalized(const PropertySpec& property, const QVariant& value)
+std::optional<QVariant> normalized(const PropertyInfo& property, const QVariant& value)
 {
     if (!value.isValid())
         return std::nullopt;

@@ -21,7 +21,7 @@ constexpr int kMaxLength = 3000 * kEmuPerPoint;
 constexpr int kMaxDepth = 32;
 constexpr int kLastTabIndex = 1'000'000;
 
-struct PropertySpec
+struct PropertyInfo
 {
     KJSControlPropertyId id;
     const char* name;
@@ -42,27 +42,27 @@ enum Trait {
     EditsInPlace = 8,
 };
 
-struct ControlSpec
+struct ControlInfo
 {
     KJsControlType type;
     const char* name;
     QSize pixels;
     int traits;
     QStringList events;
-    QVector<PropertySpec> properties;
+    QVector<PropertyInfo> properties;
 
     bool has(Trait trait) const { return traits & trait; }
     // Null for a property that the type lacks.
-    const PropertySpec* property(KJSControlPropertyId id) const;
+    const PropertyInfo* property(KJSControlPropertyId id) const;
 };
 
-const QVector<ControlSpec>& controlTable();
+const QVector<ControlInfo>& controlTable();
 // Null for a type that no control has.
-const ControlSpec* findSpec(int type);
+const ControlInfo* findControl(int type);
 // The type's property, or that of the first type that has it; null when none has.
-const PropertySpec* findProperty(KJSControlPropertyId id, KJsControlType type);
+const PropertyInfo* findProperty(KJSControlPropertyId id, KJsControlType type);
 
 // The value in the form in which it is stored, or nothing when it lies outside the property's range.
-std::optional<QVariant> normalized(const PropertySpec& property, const QVariant& value);
+std::optional<QVariant> normalized(const PropertyInfo& property, const QVariant& value);
 
 } // namespace controls

@@ -73,6 +73,6 @@ QString KJsForm::eventObjectName(const KJsControlData* control)
 
 QStringList KJsForm::events(int controlType)
 {
-    const controls::ControlSpec* spec = controls::findSpec(controlType);
-    return spec ? spec->events : QStringList();
+    const controls::ControlInfo* info = controls::findControl(controlType);
+    return info ? info->events : QStringList();
 }

@@ -32,7 +32,7 @@ constexpr FontFlag kFontFlags[] = {
     {"StrikeOut", &QFont::strikeOut, &QFont::setStrikeOut},
 };
 
-bool isAttribute(const PropertySpec& property)
+bool isAttribute(const PropertyInfo& property)
 {
     return property.initial.isValid() && property.valueType != valueList;
 }
@@ -50,9 +50,9 @@ void writeFont(QXmlStreamWriter& xml, const QFont& font)
 
 void writeControl(QXmlStreamWriter& xml, const KJsControlData& control, const KJsPropertyValues& values)
 {
-    const ControlSpec& spec = *findSpec(control.type());
-    xml.writeStartElement(spec.name);
-    for (const PropertySpec& property : spec.properties) {
+    const ControlInfo& info = *findControl(control.type());
+    xml.writeStartElement(info.name);
+    for (const PropertyInfo& property : info.properties) {
         const QVariant value = values.value(property.id);
         if (isAttribute(property))
             xml.writeAttribute(property.name,
@@ -80,7 +80,8 @@ public:
 
     bool readForm(KJsFormData& form)
     {
-        return nextChild() && m_xml.name() == QLatin1String(findSpec(ctForm)->name) && readControl(form) && readEnd();
+        return nextChild() && m_xml.name() == QLatin1String(findControl(ctForm)->name) && readControl(form)
+               && readEnd();
     }
 
     // The holder stands in for the container that the controls will go into.
@@ -114,9 +115,9 @@ private:
     bool readChild(KJsControlData& parent)
     {
         const auto& table = controlTable();
-        const auto spec = std::find_if(table.begin(), table.end(),
-                                       [this](const ControlSpec& s) { return m_xml.name() == QLatin1String(s.name); });
-        const KJsControlPtr control = spec == table.end() ? nullptr : KJsControlData::create(spec->type);
+        const auto info = std::find_if(table.begin(), table.end(),
+                                       [this](const ControlInfo& s) { return m_xml.name() == QLatin1String(s.name); });
+        const KJsControlPtr control = info == table.end() ? nullptr : KJsControlData::create(info->type);
         // Asking before descending is what bounds the recursion.
         if (!control || parent.isSimpleControl() || !containerOf(&parent)->canAdopt(control.get()))
             return false;
@@ -150,7 +151,7 @@ private:
     {
         const QXmlStreamAttributes attributes = m_xml.attributes();
         int known = 0;
-        for (const PropertySpec& property : findSpec(control.type())->properties) {
+        for (const PropertyInfo& property : findControl(control.type())->properties) {
             if (!isAttribute(property) || !attributes.hasAttribute(property.name))
                 continue;
             ++known;
@@ -178,7 +179,7 @@ private:
 
     static bool take(KJsControlData& control, KJSControlPropertyId id, const QVariant& value)
     {
-        const PropertySpec* property = findProperty(id, control.type());
+        const PropertyInfo* property = findProperty(id, control.type());
         // The form bears its module's name, and the rule for that is the host's.
         const bool isModuleName = id == propName && control.type() == ctForm;
         const std::optional<QVariant> stored = isModuleName ? value

@@ -69,9 +69,9 @@ QMap<KJSControlPropertyId, KORVProperty> KJsSelectionIntersectHelp::properties()
         return {};
 
     QMap<KJSControlPropertyId, KORVProperty> common;
-    for (const PropertySpec& property : findSpec(live.last()->type())->properties) {
+    for (const PropertyInfo& property : findControl(live.last()->type())->properties) {
         const auto hasItToo = [&property](const KJsControlPtr& control) {
-            const PropertySpec* own = findProperty(property.id, control->type());
+            const PropertyInfo* own = findProperty(property.id, control->type());
             return own && own->valueType == property.valueType;
         };
         if (std::all_of(live.begin(), live.end(), hasItToo))
@@ -113,14 +113,14 @@ const KJsControlStrHelper* KJsControlStrHelper::getInstance()
 
 QString KJsControlStrHelper::propertyId2UIString(KJSControlPropertyId id, KJsControlType type) const
 {
-    const PropertySpec* property = findProperty(id, type);
+    const PropertyInfo* property = findProperty(id, type);
     return property ? QString::fromLatin1(property->name) : QString();
 }
 
 bool KJsControlStrHelper::isValidValue(const QVariant& value, KJSControlPropertyId id, KJsControlType type,
                                        bool inEmu) const
 {
-    const PropertySpec* property = findProperty(id, type);
+    const PropertyInfo* property = findProperty(id, type);
     if (!property)
         return false;
     if (inEmu || !KOrvCtrlConvert::isNeedConvert(id))
@@ -133,8 +133,8 @@ bool KJsControlStrHelper::isValidValue(const QVariant& value, KJSControlProperty
 
 QVector<KJSControlPropertyId> KJsControlStrHelper::getRelativeProp(KJsControlType type, KJSControlPropertyId id) const
 {
-    const ControlSpec* spec = findSpec(type);
-    const bool valueIsText = spec && spec->has(TypedText);
+    const ControlInfo* info = findControl(type);
+    const bool valueIsText = info && info->has(TypedText);
     switch (id) {
     case propMin:
     case propMax:

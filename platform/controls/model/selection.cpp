@@ -20,7 +20,7 @@ constexpr char kClipboardFormat[] = "vlo/QavelFormControls";
 
 bool canEnter(const KJsControlData& control)
 {
-    return control.type() == ctMultiPage || findSpec(control.type())->has(EditsInPlace);
+    return control.type() == ctMultiPage || findControl(control.type())->has(EditsInPlace);
 }
 
 // Pages are passed through: only their controls, and only those of the current page, take a turn.

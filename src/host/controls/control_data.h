@@ -205,7 +205,6 @@ public:
     KJsForm* form() const { return m_form; }
     // While this is on, a form with a layout grows to hold its controls.
     void setUpdateSize(bool update) { m_updateSize = update; }
-    bool isUpdateSize() const { return m_updateSize; }
     // The extent of the canvas, which a rubber band does not leave.
     void setParentClientRect(const QRect& rect) { m_parentClientRect = rect; }
     QRect parentClientRect() const { return m_parentClientRect; }
