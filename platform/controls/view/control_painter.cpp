@@ -5,6 +5,7 @@
 #include "host/controls/properties.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -17,6 +18,18 @@ constexpr QRgb kScrollBarBorder = 0xFFC0C0C0;
 constexpr QRgb kLayoutColor = 0xFFD9534F;
 constexpr QRgb kSpacerColor = 0xFF3F6FD8;
 constexpr int kTextPadding = 4;
+
+// The style caches its pictures by a palette's identity, so a new palette at each paint would only fill that cache.
+QPalette paletteOf(const QColor& text, const QColor& back)
+{
+    static QCache<QPair<QRgb, QRgb>, QPalette> palettes;
+    const QPair<QRgb, QRgb> key(text.rgba(), back.rgba());
+    if (!palettes.contains(key)) {
+        palettes.insert(key, new QPalette(text, back, back.lighter(150), back.darker(200), back.darker(150), text,
+                                          Qt::white, Qt::white, back));
+    }
+    return *palettes.object(key);
+}
 
 // Draws one control with its top left corner at the painter's origin.
 class ControlPainter
@@ -90,9 +103,7 @@ private:
         Option option;
         option.rect = rect;
         option.state = m_enabled ? QStyle::State_Enabled | QStyle::State_Active : QStyle::State_Active;
-        const QColor back(m_control.backColor());
-        option.palette = QPalette(textColor(), back, back.lighter(150), back.darker(200), back.darker(150), textColor(),
-                                  Qt::white, Qt::white, back);
+        option.palette = paletteOf(textColor(), QColor(m_control.backColor()));
         return option;
     }
 
