@@ -15,9 +15,12 @@
 #include "toolwindows/immediate/command_widget.h"
 #include "toolwindows/project/project_explore_widget.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -96,6 +99,18 @@ std::function<void()> toolWindowRequest(QDockWidget* dock, HostNotify code, int 
     }
 }
 
+// A script may stop or end while the user drags a dock, a toolbar or a separator. Qt's drag would go on with the items
+// of the layout that is then replaced, so it is dropped where it is.
+void endLayoutDrag(QMainWindow* window)
+{
+    QWidget* dragged = QWidget::mouseGrabber();
+    if (!qobject_cast<QDockWidget*>(dragged) && !qobject_cast<QToolBar*>(dragged))
+        dragged = window;
+    QMouseEvent release(QEvent::MouseButtonRelease, dragged->mapFromGlobal(QCursor::pos()), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(dragged, &release);
+}
+
 } // namespace
 
 void KxOrvMainWindow::setUpFormDocks()
@@ -154,6 +169,8 @@ void KxOrvMainWindow::setUpViewDocks()
         tabifyDockWidget(m_ui.stackDock, dock);
     m_ui.stackDock->raise();
     setCorner(Qt::BottomLeftCorner, Qt::LeftDockWidgetArea);
+    // Qt reads freed memory when a layout is restored while a dock still glides into place.
+    setAnimated(false);
 }
 
 KxOrvDockWidget* KxOrvMainWindow::createViewDock(const char* name, const QString& title, QWidget* view,
@@ -262,6 +279,7 @@ void KxOrvMainWindow::saveLayout()
 // The key follows what is on screen, not the debugger: a script may run in the normal layout.
 void KxOrvMainWindow::saveDockLayout()
 {
+    endLayoutDrag(this);
     m_setting->setValue(kGroup, layoutKey(m_layouts.debugShown), saveState().toBase64());
 }
 
@@ -286,6 +304,7 @@ void KxOrvMainWindow::restoreLayout(bool debug)
     if (isHidden() && !restoreGeometry(savedBytes(*m_setting, "geometry")))
         applyFirstGeometry();
 
+    endLayoutDrag(this);
     // Until its first pass, the layout prefers the docks' size hints to the sizes that it is given.
     layout()->activate();
     m_layouts.debugShown = debug;

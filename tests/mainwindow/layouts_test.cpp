@@ -34,6 +34,36 @@ private slots:
         QTRY_COMPARE(window->commandDock()->height(), normalHeight);
     }
 
+    void aStopInTheMiddleOfADragEndsIt_data()
+    {
+        QTest::addColumn<QPoint>("grip");
+        QTest::newRow("title") << QPoint(30, 5);
+        QTest::newRow("separator") << QPoint(30, -1);
+    }
+
+    void aStopInTheMiddleOfADragEndsIt()
+    {
+        QFETCH(QPoint, grip);
+        EditorFixture editor;
+        QWindow* window = editor.window()->windowHandle();
+        for (const HostNotify change : {HostNotify::EnterDebugLayout, HostNotify::LeaveDebugLayout}) {
+            editor.window()->stackDock()->setFloating(false);
+            editor.window()->stackDock()->raise();
+            QCoreApplication::processEvents();
+            const QPoint start = editor.window()->stackDock()->pos() + grip;
+            QTest::mousePress(window, Qt::LeftButton, {}, start);
+            QTest::mouseMove(window, start - QPoint(0, 30));
+            QTest::mouseMove(window, start - QPoint(0, 40));
+            editor.ide().notify(change);
+            QVERIFY(!QWidget::mouseGrabber());
+
+            const QRect placed = editor.window()->stackDock()->geometry();
+            QTest::mouseMove(window, start - QPoint(0, 90));
+            QTest::mouseRelease(window, Qt::LeftButton, {}, start - QPoint(0, 90));
+            QCOMPARE(editor.window()->stackDock()->geometry(), placed);
+        }
+    }
+
     void dockSizesSurviveARestart()
     {
         EditorFixture editor;
