@@ -27,6 +27,9 @@ void EditorFixture::start()
 {
     m_workbench = std::make_unique<Workbench>(&CreateORVMainWindow);
     m_workbench->showEditor();
+    // The offscreen platform gives the focus to the window that was shown last, which may be a floating tool window.
+    if (QTest::qWaitFor([this] { return window()->isVisible(); }))
+        window()->activateWindow();
     if (!QTest::qWaitFor([this] { return window()->isActiveWindow(); }))
         qWarning("The editor did not become the active window");
 }
