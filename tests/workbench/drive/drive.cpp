@@ -90,13 +90,13 @@ const Drive::Deeds& Drive::possibleDeeds() const
                                 DEED(2, turnWheel),      DEED(1, rightClick), DEED(1, changeModules),
                                 DEED(1, changeDocuments)};
     static const Deeds inWindows{
-        DEED(150, click),        DEED(50, doubleClick),   DEED(40, rightClick),    DEED(70, drag),
-        DEED(20, turnWheel),     DEED(25, hover),         DEED(170, pressKeys),    DEED(50, typeCode),
-        DEED(15, typeValue),     DEED(8, compose),        DEED(4, rest),           DEED(130, anyCommand),
-        DEED(25, runMacro),      DEED(6, enterStatement), DEED(6, addWatch),       DEED(25, search),
-        DEED(25, useMargin),     DEED(20, dragTab),       DEED(25, placeControl),  DEED(25, editProperty),
-        DEED(10, arrangeWindow), DEED(40, showModule),    DEED(10, changeModules), DEED(10, changeDocuments),
-        DEED(1, changeSkin)};
+        DEED(150, click),          DEED(50, doubleClick),   DEED(40, rightClick), DEED(70, drag),
+        DEED(20, turnWheel),       DEED(25, hover),         DEED(170, pressKeys), DEED(50, typeCode),
+        DEED(15, typeValue),       DEED(8, compose),        DEED(4, rest),        DEED(130, anyCommand),
+        DEED(25, runMacro),        DEED(6, enterStatement), DEED(6, addWatch),    DEED(25, search),
+        DEED(25, useMargin),       DEED(20, dragTab),       DEED(8, dragDock),    DEED(25, placeControl),
+        DEED(25, editProperty),    DEED(10, arrangeWindow), DEED(40, showModule), DEED(10, changeModules),
+        DEED(10, changeDocuments), DEED(1, changeSkin)};
     static const Deeds duringRun = [] {
         Deeds deeds = inWindows;
         deeds.insert(deeds.end(), {DEED(100, debugCommand), DEED(20, addWatch), DEED(20, enterStatement)});

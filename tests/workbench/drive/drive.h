@@ -60,6 +60,7 @@ private:
     void doubleClick();
     void rightClick();
     void drag();
+    void interruptDrag();
     void turnWheel();
     void hover();
     void pressKeys();
@@ -81,6 +82,7 @@ private:
     void search();
     void useMargin();
     void dragTab();
+    void dragDock();
     void placeControl();
     void editProperty();
     void arrangeWindow();

@@ -1,6 +1,7 @@
 // The drive's plain gestures and keys, and its answers to menus and dialogs.
 #include "workbench/drive/drive.h"
 
+#include "support/editor_fixture.h"
 #include "workbench/drive/samples.h"
 
 #include <QApplication>
@@ -40,12 +41,17 @@ void Drive::drag()
     const Spot from = anySpot();
     const QPoint offset{m_dice.between(-kShortDrag, kShortDrag), m_dice.between(-kShortDrag, kShortDrag)};
     const Spot to = m_dice.oneIn(3) ? anySpot() : Spot{from.window, from.global + offset};
-    m_hands.drag(from, to, anyModifiers(), [this] {
-        if (m_dice.oneIn(10))
-            pressKeys();
-        else if (m_dice.oneIn(40))
-            changeModules();
-    });
+    m_hands.drag(from, to, anyModifiers(), [this] { interruptDrag(); });
+}
+
+void Drive::interruptDrag()
+{
+    if (m_dice.oneIn(6))
+        pressKeys();
+    else if (m_dice.oneIn(20))
+        changeModules();
+    else if (m_dice.oneIn(3) && m_fixture.ide().debugState() != DebugState::None)
+        debugCommand();
 }
 
 void Drive::turnWheel()

@@ -123,6 +123,16 @@ void Drive::dragTab()
     }
 }
 
+void Drive::dragDock()
+{
+    constexpr QPoint kTitleOrHandle{4, 6};
+    constexpr QPoint kSeparator{4, -1};
+    if (QWidget* docked = find(m_dice.pick({"QDockWidget", "QDockWidget", "QToolBar"}))) {
+        const Spot grip = Spot::in(docked, m_dice.oneIn(4) ? kSeparator : kTitleOrHandle);
+        m_hands.drag(grip, spotIn(m_fixture.window()), {}, [this] { interruptDrag(); });
+    }
+}
+
 void Drive::placeControl()
 {
     QWidget* canvas = find("KxOrvFormMdiChild");
@@ -137,7 +147,7 @@ void Drive::placeControl()
     if (m_dice.oneIn(2))
         return m_hands.drag(tool, place);
     m_hands.click(tool);
-    m_hands.drag(place, spotIn(canvas));
+    m_hands.drag(place, spotIn(canvas), {}, [this] { interruptDrag(); });
 }
 
 void Drive::editProperty()
