@@ -74,6 +74,8 @@ private slots:
             {"0 / 0", "NaN"},
             {"nothing", "ReferenceError: nothing is not defined"},
             {"throw 5", "Uncaught 5"},
+            {"new Uint8Array(2)", "Uint8Array [0, 0]"},
+            {"'a\u2028b'.length", "3"},
             {"(", "SyntaxError: Unexpected end of input"},
             {"eval('1 + 1')", "2"},
             {"console.log(1); console.clear()", ""},
@@ -174,6 +176,35 @@ private slots:
         QCOMPARE(enter("1 + 1"), "2");
     }
 
+    void aLocalOfHotCodeCanBeAssigned()
+    {
+        open({"function main() { let go = true; for (let n = 0; go;) n = (n + 1) | 0; }"});
+        enter("'the engine has started'");
+        later([&] { m_editor->trigger(cmdBreak); });
+        const StopScript stops(debugger(), {[&] {
+                                   enter("go = false");
+                                   resume();
+                               }});
+        QVERIFY(run());
+    }
+
+    void outputIsShownBeforeWhatFollowsIt()
+    {
+        open({"function main() { for (let i = 0; i < 20; i++) { console.log(i); debugger; } }"});
+        QStringList seen;
+        QStringList expected;
+        const auto atStop = [&] {
+            expected << QString::number(seen.size() / 2) << "a\n1";
+            seen << takeOutput();
+            seen << enter("console.log('a'), 1");
+            resume();
+        };
+        connect(&debugger(), &Debugger::stopped, m_editor->window(), atStop, Qt::QueuedConnection);
+        QVERIFY(run());
+        QCOMPARE(seen.size(), 40);
+        QCOMPARE(seen, expected);
+    }
+
     void anEndlessWatchIsGivenUp()
     {
         struct Callback : KDefaultCallback
@@ -212,6 +243,12 @@ private slots:
         QTest::newRow("rejection") << "async function f() {\n\tawait 0;\n\tnull.x;\n}"
                                    << "TypeError"
                                    << "x";
+        QTest::newRow("many rejections") << "function f() {\n\t[1, 2, 3].forEach(async () => null.x);\n}"
+                                         << "TypeError"
+                                         << "x";
+        QTest::newRow("declared in two modules") << "function f() {}\nlet main;"
+                                                 << "Line 2 Column 4:\nSyntaxError"
+                                                 << "main";
         QTest::newRow("recursion") << "function f() {\n\tf();\n}"
                                    << "RangeError"
                                    << "";
@@ -262,6 +299,25 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
         });
         QCOMPARE(enter("prompt('Name?')"), "\"Ada\"");
+    }
+
+    void endlessBoxesCanBeEnded()
+    {
+        open({"function main() { for (;;) alert('again'); }"});
+        const ModalResponder box;
+        QVERIFY(!run());
+        QVERIFY(box.lastText().contains("End it?"));
+    }
+
+    void aFloodOfOutputIsNotKeptWhole()
+    {
+        ScriptConsole console(m_editor->ide());
+        console.print("first");
+        console.flush();
+        console.print(QString(50'000'000, 'x'));
+        console.print("last");
+        console.flush();
+        QCOMPARE(takeOutput(), "Earlier output was cleared: there was too much of it.\nlast");
     }
 
     void aLockedProjectRunsButShowsNothing()

@@ -95,8 +95,6 @@ void Debugger::handleMessage(const QJsonObject& message)
         m_engine.send({{"op", "answer"}, {"call", message["call"]}, {"answer", answer}});
     } else if (event == "stop") {
         waitAtStop(message["frames"].toArray());
-    } else if (event == "failure") {
-        m_console.reportFailure(message["failure"].toObject());
     } else if (event == "outOfMemory") {
         abort([this] { m_console.reportProblem(tr("The macro ran out of memory and was ended.")); });
     }
@@ -114,10 +112,13 @@ void Debugger::handleMessagesWhileIdle()
 
 QJsonObject Debugger::answerCall(const QString& name, const QJsonArray& arguments)
 {
+    const bool showsBox = name == "alert" || name == "confirm" || name == "prompt";
     if (name == "flush") {
         m_console.flush();
     } else if (name == "clear") {
         m_console.clear();
+    } else if (showsBox && m_console.userWantsToEndBoxes()) {
+        reset();
     } else if (name == "alert") {
         m_console.alert(arguments[0].toString());
     } else if (name == "confirm") {
@@ -193,6 +194,7 @@ bool Debugger::run(Project& project, const std::function<bool()>& body)
         return false;
     }
 
+    m_console.startRun();
     m_runs.append(&project);
     m_busy = true;
     m_ide.requestCommandUpdate();

@@ -149,8 +149,9 @@ HRESULT Debugger::stepInto()
     IKJSFunction* function = module ? module->currentFunction() : nullptr;
     if (!function)
         return E_FAIL;
+    const QString name = fromWide(function->name());
     project->setRunMode(true);
-    run(*project, [&] { return call(*project, fromWide(function->name()), true); });
+    run(*project, [&] { return call(*project, name, true); });
     return S_OK;
 }
 

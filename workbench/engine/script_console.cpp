@@ -11,6 +11,10 @@
 namespace {
 
 constexpr int kFlushDelayMs = 30;
+/// The immediate window keeps all its text. This is about how many characters' worth of memory one run may take there.
+constexpr qint64 kMaxOutputCost = 50'000'000;
+constexpr int kCostOfLine = 100;
+constexpr int kBoxesPerQuestion = 20;
 
 /// The engine tells only where a failure starts: it is taken to cover the word there, or one character.
 int endOfWord(const QString& line, int column)
@@ -31,8 +35,20 @@ ScriptConsole::ScriptConsole(Ide& ide)
     connect(&m_flushTimer, &QTimer::timeout, this, &ScriptConsole::flush);
 }
 
+void ScriptConsole::startRun()
+{
+    m_outputCost = 0;
+    m_boxCount = 0;
+}
+
 void ScriptConsole::print(const QString& line)
 {
+    if (m_outputCost > kMaxOutputCost) {
+        clear();
+        m_lines.append(tr("Earlier output was cleared: there was too much of it."));
+    }
+    m_outputCost += line.size() + kCostOfLine;
+
     // The editor ignores an empty text, and reads any other up to its first NUL.
     m_lines.append(line.isEmpty() ? QStringLiteral(" ")
                                   : QString(line).replace(QChar::Null, QChar::ReplacementCharacter));
@@ -51,6 +67,7 @@ void ScriptConsole::flush()
 void ScriptConsole::clear()
 {
     m_lines.clear();
+    m_outputCost = 0;
     m_ide.notify(HostNotify::CommandWindowClear);
 }
 
@@ -83,6 +100,11 @@ QJsonValue ScriptConsole::prompt(const QString& text, const QString& initial)
     const QJsonValue answer = typed ? QJsonValue(fromWide(typed)) : QJsonValue::Null;
     SysFreeString(typed);
     return answer;
+}
+
+bool ScriptConsole::userWantsToEndBoxes()
+{
+    return ++m_boxCount % kBoxesPerQuestion == 0 && confirm(tr("The macro keeps showing boxes. End it?"));
 }
 
 void ScriptConsole::reportProblem(const QString& text)

@@ -18,6 +18,9 @@ class ScriptConsole final : public QObject
 public:
     explicit ScriptConsole(Ide& ide);
 
+    /// Starts anew the counts by which a flood of output or of boxes is told.
+    void startRun();
+
     /// Lines are gathered, so that a flood of them costs the editor few updates.
     void print(const QString& line);
     void flush();
@@ -27,6 +30,9 @@ public:
     bool confirm(const QString& text);
     /// Null when the user cancels.
     QJsonValue prompt(const QString& text, const QString& initial);
+    /// Boxes are modal, so an endless loop of them keeps the user from Reset. Call this before each: after many
+    /// in one run, it asks whether to end the macro.
+    bool userWantsToEndBoxes();
 
     /// A failure that has no place in the code.
     void reportProblem(const QString& text);
@@ -45,4 +51,6 @@ private:
     Ide& m_ide;
     QStringList m_lines;
     QTimer m_flushTimer;
+    qint64 m_outputCost = 0;
+    int m_boxCount = 0;
 };

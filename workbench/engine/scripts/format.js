@@ -37,6 +37,8 @@
 
     if (Array.isArray(value))
         return `[${list(value, inner)}]`;
+    if (ArrayBuffer.isView(value) && Symbol.iterator in value)
+        return `${value[Symbol.toStringTag]} [${list(value, inner)}]`;
     if (value instanceof Map)
         return `Map {${list(value, ([key, item]) => `${inner(key)} => ${inner(item)}`)}}`;
     if (value instanceof Set)

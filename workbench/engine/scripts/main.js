@@ -4,7 +4,10 @@
 const inspector = require('inspector');
 const vm = require('vm');
 const { MessageChannel, Worker, receiveMessageOnPort } = require('worker_threads');
-const { typedUrl, moduleUrl, withUrl, shortened, primitiveText, formatRequest, failureOf, failureOfRejection } = load('outcome.js');
+const {
+    typedUrl, moduleUrl, withUrl, placeOfRedeclaration,
+    shortened, primitiveText, formatRequest, objectText, failureOf, failureOfRejection,
+} = load('outcome.js');
 
 // After this much output the macro waits until the workbench has shown it.
 const outputBudget = 32000;
@@ -18,6 +21,7 @@ const answers = new Map();
 let newestContextId = 0;
 let lastCall = 0;
 let unconfirmedOutput = 0;
+let firstRejection;
 
 // A session on its own thread answers before post() returns.
 function post(method, params) {
@@ -76,9 +80,10 @@ const requests = {
         inContext('globals.js')(host, inContext('format.js'), JSON.stringify(forms));
 
         for (const { id, code } of modules) {
-            const reply = replyFor(evaluate(project, code, moduleUrl(project, id)));
-            if (reply.failure)
-                return reply;
+            const url = moduleUrl(project, id);
+            const { failure } = replyFor(evaluate(project, code, url));
+            if (failure)
+                return { failure: { ...placeOfRedeclaration(url, code, failure.message), ...failure } };
         }
         return {};
     },
@@ -97,7 +102,9 @@ const requests = {
         if (outcome.exceptionDetails)
             return replyFor(outcome);
         const { result } = outcome;
-        return { text: result.objectId ? shortened(post('Runtime.callFunctionOn', formatRequest(result)).result?.value) : primitiveText(result) };
+        if (!result.objectId)
+            return { text: primitiveText(result) };
+        return { text: objectText(result, post('Runtime.callFunctionOn', formatRequest(result))) };
     },
 
     answer({ call, answer }) {
@@ -113,13 +120,22 @@ function handle(request, send) {
     }
 }
 
+// A run has ended only when the promises that it started have settled. The first that nobody caught is its failure.
+function replyWhenSettled(reply) {
+    setImmediate(() => {
+        port.postMessage({ failure: firstRejection, ...reply });
+        firstRejection = undefined;
+    });
+}
+
+// The command line turns one optimiser off. Later versions have a second, whose option Node.js 18 would refuse there.
+require('v8').setFlagsFromString('--no-maglev');
+
 session.connect();
 session.on('Runtime.executionContextCreated', ({ params }) => { newestContextId = params.context.id; });
 post('Runtime.enable');
-process.on('unhandledRejection', (reason) => port.postMessage({ event: 'failure', failure: failureOfRejection(reason) }));
-
-// A run has ended only when the promises that it started have settled.
-port.on('message', (request) => handle(request, (reply) => setImmediate(() => port.postMessage(reply))));
+process.on('unhandledRejection', (reason) => { firstRejection ??= failureOfRejection(reason); });
+port.on('message', (request) => handle(request, replyWhenSettled));
 
 const relay = new Worker(`(${start})(require, 'relay.js')`, {
     eval: true,

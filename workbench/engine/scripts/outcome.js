@@ -24,24 +24,46 @@ function formatRequest(remote) {
     return { objectId: remote.objectId, functionDeclaration };
 }
 
+// Writing an object can fail: a proxy may throw at every touch.
+function objectText(remote, { result, exceptionDetails }) {
+    return shortened(result && !exceptionDetails ? result.value : remote.description);
+}
+
 const withoutStack = (text) => shortened(text.replace(/\n {4}at [^]*/, ''));
 
 // What a host call throws points into its wrapper, so the place is that of the first frame in a module.
 function failureOf({ exception, text, url, lineNumber, columnNumber, stackTrace }) {
     let message = text;
-    if (exception)
-        message = exception.subtype === 'error' ? withoutStack(exception.description) : `Uncaught ${primitiveText(exception)}`;
-    const places = (stackTrace?.callFrames ?? []).map((frame) => placeOf(frame.url, frame.lineNumber, frame.columnNumber));
+    if (exception?.subtype === 'error')
+        message = withoutStack(exception.description);
+    else if (exception)
+        message = `Uncaught ${primitiveText(exception)}`;
+    const frames = stackTrace?.callFrames ?? [];
+    const places = frames.map((frame) => placeOf(frame.url, frame.lineNumber, frame.columnNumber));
     return { message, ...(placeOf(url, lineNumber, columnNumber) ?? places.find(Boolean)) };
 }
 
 function failureOfRejection(reason) {
     const { inspect, types } = require('util');
     if (!types.isNativeError(reason))
-        return { message: `Uncaught ${inspect(reason, { customInspect: false })}` };
-    const stack = String(reason.stack);
+        return { message: shortened(`Uncaught ${inspect(reason, { customInspect: false })}`) };
+    const stack = String(reason.stack ?? reason);
     const [, url, line, column] = /(macro:\d+\/\d+):(\d+):(\d+)/.exec(stack) ?? [];
     return { message: withoutStack(stack), ...placeOf(url, line - 1, column - 1) };
 }
 
-return { typedUrl, moduleUrl, withUrl, placeOf, shortened, primitiveText, formatRequest, failureOf, failureOfRejection };
+// A name that an earlier module has declared too is reported without a place, so it is looked for in the code.
+function placeOfRedeclaration(url, code, message) {
+    const name = /^SyntaxError: Identifier '(.+)' has already been declared/.exec(message)?.[1];
+    if (!name)
+        return undefined;
+    const keyword = /(?<=^(?:async )?(?:let|const|var|class|function)[ *]+)/.source;
+    const declaration = new RegExp(`${keyword}${name.replaceAll('$', '\\$&')}(?![\\w$])`, 'm');
+    const linesBefore = code.slice(0, Math.max(code.search(declaration), 0)).split('\n');
+    return placeOf(url, linesBefore.length - 1, linesBefore.at(-1).length);
+}
+
+return {
+    typedUrl, moduleUrl, withUrl, placeOf, placeOfRedeclaration,
+    shortened, primitiveText, formatRequest, objectText, failureOf, failureOfRejection,
+};

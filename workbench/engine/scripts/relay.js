@@ -4,14 +4,15 @@
 const fs = require('fs');
 const inspector = require('inspector');
 const net = require('net');
-const readline = require('readline');
-const { port, bell } = require('worker_threads').workerData;
-const { typedUrl, moduleUrl, placeOf, shortened, primitiveText, formatRequest, failureOf } = load('outcome.js');
+const { receiveMessageOnPort, workerData: { port, bell } } = require('worker_threads');
+const {
+    typedUrl, moduleUrl, placeOf, shortened, primitiveText, formatRequest, objectText, failureOf,
+} = load('outcome.js');
 
 const maxFrames = 200;
 // More than a cell's editor holds, so that a shortened string cannot be edited and assigned back.
 const maxStringLength = 50000;
-const maxListLength = 200000;
+const maxKeys = 200000;
 const breakRetryMs = 10;
 
 const debuggee = new inspector.Session();
@@ -27,9 +28,12 @@ let breakWanted = false;
 // A worker's exit() would end this thread alone.
 const die = () => process.kill(process.pid, 'SIGKILL');
 
+// A text may be cut in the middle of a character. JSON.stringify() escapes such a half, which other parsers refuse.
+const withWholeCharacters = (json) => json.replace(/(\\\\)|\\ud[89a-f]../g, (_, backslash) => backslash ?? '\ufffd');
+
 // process.stdout goes through the main thread, which may be stopped.
-function send(message) {
-    const bytes = Buffer.from(`${JSON.stringify(message)}\n`);
+function write(message) {
+    const bytes = Buffer.from(`${withWholeCharacters(JSON.stringify(message))}\n`);
     for (let sent = 0; sent < bytes.length;) {
         try {
             sent += fs.writeSync(1, bytes, sent);
@@ -40,8 +44,23 @@ function send(message) {
     }
 }
 
+function fromMainThread(message) {
+    if (runs.delete(message.id) && runs.size === 0)
+        entering = breakWanted = false;
+    write(message);
+}
+
+// The protocol's news can overtake what the macro printed before, which therefore goes out first.
+function send(message) {
+    for (let waiting; (waiting = receiveMessageOnPort(port));)
+        fromMainThread(waiting.message);
+    write(message);
+}
+
 function post(method, params, session = debuggee) {
-    return new Promise((resolve) => session.post(method, params, (error, result) => resolve(error ? { error } : result)));
+    return new Promise((resolve) => {
+        session.post(method, params, (error, result) => resolve(error ? { error } : result));
+    });
 }
 
 function toMainThread(message) {
@@ -94,8 +113,11 @@ function evaluateInFrame({ frame, text }, options) {
     return post('Debugger.evaluateOnCallFrame', params);
 }
 
-// The keys of a large typed array would make a reply of many megabytes.
-const withListShortened = (text) => `((v) => (v?.length > ${maxListLength} ? v.slice(0, ${maxListLength}) : v))(${text}\n)`;
+// Stands in for Object.keys(), which takes minutes on a large typed array and cannot be interrupted.
+const firstKeys = `((object) => {
+    const part = ArrayBuffer.isView(object) && object.subarray ? object.subarray(0, ${maxKeys}) : object;
+    return Object.keys(part).slice(0, ${maxKeys});
+})`;
 
 function startRun(request) {
     runs.add(request.id);
@@ -124,7 +146,8 @@ const commands = {
 
     async breakpoints({ project, module, breakpoints }) {
         const url = moduleUrl(project, module);
-        await Promise.all((breakpointIds.get(url) ?? []).map((breakpointId) => post('Debugger.removeBreakpoint', { breakpointId })));
+        const formerIds = breakpointIds.get(url) ?? [];
+        await Promise.all(formerIds.map((breakpointId) => post('Debugger.removeBreakpoint', { breakpointId })));
         const results = await Promise.all(breakpoints.map(({ line, condition }) =>
             post('Debugger.setBreakpointByUrl', { url, lineNumber: line, condition })));
         breakpointIds.set(url, results.map((result) => result.breakpointId).filter(Boolean));
@@ -148,8 +171,9 @@ const queries = {
 
     async evaluate(request) {
         const { byValue, timeout } = request;
-        const text = byValue ? withListShortened(request.text) : request.text;
-        const outcome = await evaluateInFrame({ ...request, text }, { returnByValue: byValue, generatePreview: !byValue, timeout });
+        const text = byValue ? request.text.replace(/^Object\.keys(?=\()/, () => firstKeys) : request.text;
+        const options = { returnByValue: byValue, generatePreview: !byValue, timeout };
+        const outcome = await evaluateInFrame({ ...request, text }, options);
         if (outcome.result?.type === 'string')
             outcome.result.value = shortened(outcome.result.value, maxStringLength);
         return outcome.error ? { error: outcome.error.message } : { outcome };
@@ -159,27 +183,21 @@ const queries = {
         const { error, exceptionDetails, result } = await evaluateInFrame(request);
         if (error || exceptionDetails)
             return { failure: error ? { message: error.message } : failureOf(exceptionDetails) };
-        return { text: result.objectId ? shortened((await post('Runtime.callFunctionOn', formatRequest(result))).result?.value) : primitiveText(result) };
+        if (!result.objectId)
+            return { text: primitiveText(result) };
+        return { text: objectText(result, await post('Runtime.callFunctionOn', formatRequest(result))) };
     },
 };
 
 debuggee.connectToMainThread();
 debuggee.on('Debugger.scriptParsed', ({ params }) => params.url && scriptUrls.set(params.scriptId, params.url));
-debuggee.on('Debugger.paused', ({ params }) => onPause(params));
+// The protocol interrupts this thread anywhere, even halfway through writing a message.
+debuggee.on('Debugger.paused', ({ params }) => setImmediate(onPause, params));
 ownThread.connect();
 post('Runtime.enable', {}, ownThread);
 let lastCommand = post('Debugger.enable', { maxScriptsCacheSize: 0 });
 
-port.on('message', (message) => {
-    if (runs.delete(message.id) && runs.size === 0)
-        entering = breakWanted = false;
-    send(message);
-});
-
-const input = readline.createInterface({ input: new net.Socket({ fd: 0, readable: true, writable: false }) });
-input.on('close', die);
-input.on('line', async (line) => {
-    const request = JSON.parse(line);
+async function onRequest(request) {
     if (request.op in commands) {
         lastCommand = lastCommand.then(() => commands[request.op](request));
         return;
@@ -187,4 +205,17 @@ input.on('line', async (line) => {
     const reply = await queries[request.op](request);
     if (request.id)
         send({ id: request.id, ...reply });
-});
+}
+
+// Node's own line reader would also end a line at a U+2028 in a macro's code.
+let unfinishedLine = '';
+function onInput(text) {
+    const lines = text.split('\n');
+    lines[0] = unfinishedLine + lines[0];
+    unfinishedLine = lines.pop();
+    for (const line of lines)
+        onRequest(JSON.parse(line));
+}
+
+port.on('message', fromMainThread);
+new net.Socket({ fd: 0, readable: true, writable: false }).setEncoding('utf8').on('data', onInput).on('close', die);
