@@ -11,6 +11,8 @@
 #include "toolwindows/debug/watch_tree_widget.h"
 #include "toolwindows/debug/watching_item.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr KOrvText kColumnTitles[] = {
@@ -22,6 +24,16 @@ constexpr KOrvText kColumnTitles[] = {
 bool isTextRole(int role)
 {
     return role == Qt::DisplayRole || role == Qt::EditRole;
+}
+
+// Case decides only between names that are otherwise the same.
+QStringList inAlphabeticalOrder(QStringList names)
+{
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
 }
 
 } // namespace
@@ -258,7 +270,7 @@ QStringList KxOrvLocalVarTableModel::localNames() const
         return {};
     QSet<QString> names;
     codeModel->localNames(module, editor->codeEdit()->textCursor().position(), &names);
-    return names.values();
+    return inAlphabeticalOrder(names.values());
 }
 
 int KxOrvWatchPopupModel::columnCount(const QModelIndex&) const

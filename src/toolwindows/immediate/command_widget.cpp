@@ -65,8 +65,11 @@ void KxOrvCommandWidget::appendOutput(const QString& text)
     cursor.clearSelection();
     cursor.insertText(QLatin1Char('\n') + text);
     setTextCursor(cursor);
-    if (cursor.atEnd())
+    if (cursor.atEnd()) {
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        // Output is read from the start of its lines, however long the last one is.
+        horizontalScrollBar()->setValue(0);
+    }
 }
 
 bool KxOrvCommandWidget::event(QEvent* event)

@@ -112,11 +112,25 @@ private slots:
         }});
     }
 
+    void listsLocalsAlphabetically()
+    {
+        DebugFixture f;
+        f.addProject({stoppingAfter("let pear, Fig, apple, fig, Zest, kiwi;")});
+        f.runMain({[&] {
+            const QAbstractItemModel* model = f.locals()->model();
+            QStringList names;
+            for (int row = 0; row < model->rowCount(); ++row)
+                names << model->index(row, 0).data().toString();
+            QCOMPARE(names.join(' '), "apple Fig fig kiwi pear Zest");
+        }});
+    }
+
     void showsEveryKindOfValue()
     {
         const QVector<QStringList> rows{
             {"1 / 3", "0.333333", "number"},
             {"'a'", "\"a\"", "string"},
+            {"'\\u{1F600}'[0] + '\\\\ud83d'", "\"\uFFFD\\ud83d\"", "string"},
             {"NaN", "NaN", "number"},
             {"-0", "-0", "number"},
             {"-1 / 0", "-Infinity", "number"},
@@ -250,7 +264,7 @@ private slots:
     void shortensHugeValues()
     {
         DebugFixture f;
-        f.addModule(stoppingAfter("const text = 'x'.repeat(5e6), bytes = new Uint8Array(3e5);"));
+        f.addModule(stoppingAfter("const text = 'x'.repeat(5e6), bytes = new Uint8Array(3e7);"));
         f.runMain({[&] {
             Tree* locals = f.locals();
             QTRY_VERIFY_WITH_TIMEOUT(f.value(locals, {"text"}).endsWith("x...\""), 20000);
