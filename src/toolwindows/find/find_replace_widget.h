@@ -65,6 +65,7 @@ public slots:
     void doRealTimeFind(const QString& text);
     void doFind();
     void doReplaceNext();
+    void doReplaceNext(bool all);
     void doReplaceAll();
     void onFindStatusChanged();
     void onFindOptionsTriggered(QAction* action);
@@ -133,8 +134,9 @@ private:
     QLayout* buildFindRow();
     QWidget* buildReplaceRow();
     QLayout* buildOptionRow();
-    QPushButton* createButton(const char* spyName, const QIcon& icon, const QString& text);
-    QPushButton* createCommandButton(const char* spyName, int commandId);
+    static void setupButton(QPushButton* button, const QIcon& icon, const QString& text, bool checkable);
+    QPushButton* createButton(const char* spyName, const QIcon& icon, const QString& text, bool checkable = false);
+    QPushButton* createCommandButton(const char* spyName, int commandId, bool checkable = false);
     QComboBox* createHistoryBox(const char* spyName, int wordList, const QString& tip, const QString& placeholder);
     void createClearButton();
     void createOptionButton();
@@ -153,13 +155,15 @@ private:
 
     // Events
     HistoryBox* historyBoxOf(const QObject* watched);
+    bool leavesUndoToEditor(const QObject* watched, QKeyEvent* event);
     bool selectAllOnFirstClick(QObject* watched);
     bool handleEnter(QObject* watched);
     bool overridesShortcut(QKeyEvent* event) const;
 
     // Matches
     void realTimeFind(const QString& text, FindEvent event, IKJSModuleCode* module);
-    void findInModule(IKJSModuleCode* module, const QString& text, const SearchScope& scope);
+    void findInModule(IKJSModuleCode* module, FindEvent event, const QString& text, const SearchScope& scope);
+    void updateMatchCache(IKJSModuleCode* module, const Matches& matches, FindEvent event);
     QList<IKJSModuleCode*> searchableModules() const;
     SearchScope searchScope();
     QVector<ModuleMatches> matchesInScope(const SearchScope& scope, IKJSModuleCode* module) const;
@@ -170,8 +174,9 @@ private:
     void find(bool backward);
     KTextCursor nextMatch(const SearchScope& scope, bool backward, const KTextCursor& cursor) const;
     void selectMatch(const KTextCursor& match);
-    bool beginReplacement();
     KTextCursor matchToReplace() const;
+    void replaceNextMatch();
+    void replaceAllMatches();
     void showMessage(QStringList texts);
     void showNotFound();
 

@@ -82,6 +82,8 @@ bool KxOrvFindReplaceWidget::eventFilter(QObject* watched, QEvent* event)
         return selectAllOnFirstClick(watched);
     case QEvent::KeyPress:
         return isEnter(event) && handleEnter(watched);
+    case QEvent::ShortcutOverride:
+        return leavesUndoToEditor(watched, static_cast<QKeyEvent*>(event));
     case QEvent::Wheel:
         return historyBoxOf(watched) || watched == m_ui.scope;
     case QEvent::Enter:
@@ -104,6 +106,14 @@ KxOrvFindReplaceWidget::HistoryBox* KxOrvFindReplaceWidget::historyBoxOf(const Q
             return history;
     }
     return nullptr;
+}
+
+// A box claims the Undo key before the bar sees it. It may keep the key only while there is fresh typing to take back.
+bool KxOrvFindReplaceWidget::leavesUndoToEditor(const QObject* watched, QKeyEvent* event)
+{
+    const HistoryBox* history = historyBoxOf(watched);
+    return history && event->matches(QKeySequence::Undo) && !history->box->lineEdit()->isModified()
+           && overridesShortcut(event);
 }
 
 bool KxOrvFindReplaceWidget::selectAllOnFirstClick(QObject* watched)

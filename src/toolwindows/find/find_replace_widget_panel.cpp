@@ -136,8 +136,7 @@ QLayout* KxOrvFindReplaceWidget::buildOptionRow()
     QHBoxLayout* row = createRow(kOptionSpacing);
     row->addSpacing(dp(kButtonSize));
     for (size_t option = 0; option < m_ui.toggles.size(); ++option) {
-        QPushButton* toggle = createCommandButton(kToggles[option].spyName, kToggles[option].command);
-        toggle->setCheckable(true);
+        QPushButton* toggle = createCommandButton(kToggles[option].spyName, kToggles[option].command, true);
         toggle->setChecked(m_settings->option(int(option)));
         m_ui.toggles[option] = toggle;
         row->addWidget(toggle);
@@ -151,21 +150,29 @@ QLayout* KxOrvFindReplaceWidget::buildOptionRow()
     return row;
 }
 
-QPushButton* KxOrvFindReplaceWidget::createButton(const char* spyName, const QIcon& icon, const QString& text)
+void KxOrvFindReplaceWidget::setupButton(QPushButton* button, const QIcon& icon, const QString& text, bool checkable)
 {
-    auto* button = new QPushButton(icon, QString(), this);
-    setSpyName(button, spyName);
+    button->setIcon(icon);
+    button->setCheckable(checkable);
     setTip(button, text);
     button->setAttribute(Qt::WA_Hover);
     button->setFlat(true);
     button->setIconSize(square(kIconSize));
     button->setFixedSize(square(kButtonSize));
+}
+
+QPushButton* KxOrvFindReplaceWidget::createButton(const char* spyName, const QIcon& icon, const QString& text,
+                                                  bool checkable)
+{
+    auto* button = new QPushButton(this);
+    setSpyName(button, spyName);
+    setupButton(button, icon, text, checkable);
     return button;
 }
 
-QPushButton* KxOrvFindReplaceWidget::createCommandButton(const char* spyName, int commandId)
+QPushButton* KxOrvFindReplaceWidget::createCommandButton(const char* spyName, int commandId, bool checkable)
 {
-    return createButton(spyName, commandIcon(commandId), commandTip(commandId));
+    return createButton(spyName, commandIcon(commandId), commandTip(commandId), checkable);
 }
 
 QComboBox* KxOrvFindReplaceWidget::createHistoryBox(const char* spyName, int wordList, const QString& tip,
@@ -230,7 +237,7 @@ void KxOrvFindReplaceWidget::connectSignals()
     connect(m_ui.findButton, &QPushButton::clicked, this, &Bar::doFind);
     connect(m_ui.options->menu(), &QMenu::triggered, this, &Bar::onFindOptionsTriggered);
     connect(m_ui.close, &QPushButton::clicked, this, &Bar::closeByUser);
-    connect(m_ui.replaceNext, &QPushButton::clicked, this, &Bar::doReplaceNext);
+    connect(m_ui.replaceNext, &QPushButton::clicked, this, qOverload<>(&Bar::doReplaceNext));
     connect(m_ui.replaceAll, &QPushButton::clicked, this, &Bar::doReplaceAll);
     for (QPushButton* toggle : m_ui.toggles)
         connect(toggle, &QPushButton::clicked, this, &Bar::onFindStatusChanged);

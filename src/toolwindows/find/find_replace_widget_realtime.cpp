@@ -79,23 +79,32 @@ void KxOrvFindReplaceWidget::realTimeFind(const QString& text, FindEvent event, 
         m_matchCache.clear();
         const SearchScope scope = searchScope();
         for (IKJSModuleCode* each : searchableModules())
-            findInModule(each, text, scope);
+            findInModule(each, event, text, scope);
         break;
     }
     case FindEvent::ModuleChanged:
         if (m_matchCache.contains(module))
-            findInModule(module, text, searchScope());
+            findInModule(module, event, text, searchScope());
         break;
     case FindEvent::ModuleDestroyed:
-        m_matchCache.remove(module);
+        updateMatchCache(module, {}, event);
         break;
     }
 }
 
-void KxOrvFindReplaceWidget::findInModule(IKJSModuleCode* module, const QString& text, const SearchScope& scope)
+void KxOrvFindReplaceWidget::findInModule(IKJSModuleCode* module, FindEvent event, const QString& text,
+                                          const SearchScope& scope)
 {
-    m_matchCache.insert(module, findAllIn(module, text, m_settings->findFlags()));
+    updateMatchCache(module, findAllIn(module, text, m_settings->findFlags()), event);
     markMatches(module, scope);
+}
+
+void KxOrvFindReplaceWidget::updateMatchCache(IKJSModuleCode* module, const Matches& matches, FindEvent event)
+{
+    if (event == FindEvent::ModuleDestroyed)
+        m_matchCache.remove(module);
+    else
+        m_matchCache.insert(module, matches);
 }
 
 // A locked project's code must be neither shown nor changed.

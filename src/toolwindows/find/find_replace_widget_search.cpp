@@ -12,6 +12,8 @@
 #include "toolwindows/find/find_controls.h"
 #include "toolwindows/find/find_result_widget.h"
 
+#include <QLineEdit>
+
 namespace {
 
 // One undo step. The host announces the change at its end, so the matches are walked before any is found anew.
@@ -114,18 +116,6 @@ void KxOrvFindReplaceWidget::selectMatch(const KTextCursor& match)
     m_edit->setTextCursor(match, false);
 }
 
-bool KxOrvFindReplaceWidget::beginReplacement()
-{
-    if (!m_edit || findText().isEmpty())
-        return false;
-    const QString replacement = m_ui.replace.box->currentText();
-    addToHistory(m_ui.find, findText());
-    addToHistory(m_ui.replace, replacement);
-    if (std::exchange(m_lastReplacement, replacement) != replacement)
-        m_freshReplacement = true;
-    return true;
-}
-
 // A match that Find Next has selected has the caret at its end, but it is the one that the user means.
 KTextCursor KxOrvFindReplaceWidget::matchToReplace() const
 {
@@ -147,8 +137,35 @@ KTextCursor KxOrvFindReplaceWidget::matchToReplace() const
 
 void KxOrvFindReplaceWidget::doReplaceNext()
 {
-    if (!beginReplacement())
+    doReplaceNext(false);
+}
+
+void KxOrvFindReplaceWidget::doReplaceAll()
+{
+    doReplaceNext(true);
+}
+
+void KxOrvFindReplaceWidget::doReplaceNext(bool all)
+{
+    if (!m_edit || findText().isEmpty())
         return;
+    const QString replacement = m_ui.replace.box->currentText();
+    addToHistory(m_ui.find, findText());
+    addToHistory(m_ui.replace, replacement);
+    if (std::exchange(m_lastReplacement, replacement) != replacement)
+        m_freshReplacement = true;
+    // From here on, Undo means the replacement.
+    m_ui.find.box->lineEdit()->setModified(false);
+    m_ui.replace.box->lineEdit()->setModified(false);
+
+    if (all)
+        replaceAllMatches();
+    else
+        replaceNextMatch();
+}
+
+void KxOrvFindReplaceWidget::replaceNextMatch()
+{
     if (m_search.isNew)
         m_search.scope = searchScope();
 
@@ -171,11 +188,8 @@ void KxOrvFindReplaceWidget::doReplaceNext()
         markMatches(m_module, scope);
 }
 
-void KxOrvFindReplaceWidget::doReplaceAll()
+void KxOrvFindReplaceWidget::replaceAllMatches()
 {
-    if (!beginReplacement())
-        return;
-
     int replaced = 0;
     for (const ModuleMatches& found : matchesInScope(searchScope(), m_module)) {
         if (!found.matches.isEmpty())
@@ -192,7 +206,7 @@ void KxOrvFindReplaceWidget::doReplaceAll()
 
 void KxOrvFindReplaceWidget::findAll()
 {
-    if (!m_edit)
+    if (!m_edit || findText().isEmpty())
         return;
     addToHistory(m_ui.find, findText());
     const QVector<ModuleMatches> modules = matchesInScope(searchScope(), m_module);

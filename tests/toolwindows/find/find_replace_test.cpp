@@ -171,6 +171,25 @@ private slots:
         QCOMPARE(module->text(), "a aa aa aa");
     }
 
+    void theUndoKeyTakesBackTypingOrElseTheReplacement()
+    {
+        FindFixture f;
+        CodeModule* module = f.addModule("a a");
+        f.openReplace("a", "b");
+        f.press(Qt::Key_Return);
+        f.type("c");
+        f.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(module->text(), "b a");
+
+        f.replaceBox()->lineEdit()->selectAll();
+        f.type("d");
+        f.press(Qt::Key_Return);
+        QCOMPARE(module->text(), "b d");
+        f.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(module->text(), "b a");
+        QCOMPARE(f.replaceBox()->currentText(), "d");
+    }
+
     void staysInsideTheSelectionWhileItChangesLength()
     {
         FindFixture f;
