@@ -167,9 +167,7 @@ void KxOrvFindResultWidget::showCurrentLine(Focus focus)
 
 void KxOrvFindResultWidget::highlightLine(const QTextBlock& line)
 {
-    // With its line break, so that every row of a wrapped line is filled to the right edge.
-    QTextEdit::ExtraSelection highlight{QTextCursor(line.next()), {}};
-    highlight.cursor.setPosition(line.position(), QTextCursor::KeepAnchor);
+    QTextEdit::ExtraSelection highlight{QTextCursor(line), {}};
     highlight.format.setBackground(QColor(kHighlightColor));
     highlight.format.setForeground(palette().highlightedText());
     highlight.format.setProperty(QTextFormat::FullWidthSelection, true);
@@ -247,9 +245,6 @@ void KxOrvFindResultWidget::clearLine()
     cursor.removeSelectedText();
     cursor.movePosition(QTextCursor::NextBlock);
     setTextCursor(cursor);
-    // The line break that went may have been the highlighted line's.
-    if (const QTextBlock highlighted = highlightedLine(); highlighted.isValid())
-        highlightLine(highlighted);
 }
 
 void KxOrvFindResultWidget::clearAll()
