@@ -3,6 +3,7 @@
 #include "editor/completion/cmd_widget_completer.h"
 #include "framework/commands/command_ids.h"
 #include "host/shell/gesture_to_mouse_helper.h"
+#include "host/shell/skin.h"
 #include "mainwindow/main_window.h"
 #include "toolwindows/pane_helpers.h"
 
@@ -34,6 +35,8 @@ KxOrvCommandWidget::KxOrvCommandWidget(QWidget* parent)
 {
     nameScrollBars(this, QStringLiteral("KxOrvCommand"));
     new GestureToMouseHelper(viewport(), GestureToMouseHelper::TapAndLongPress);
+    if (KAppSkin* skin = KAppSkin::current())
+        connect(skin, &KAppSkin::skinChanged, this, &KxOrvCommandWidget::onThemeChange);
 }
 
 bool KxOrvCommandWidget::hasText() const

@@ -22,6 +22,10 @@ public:
 signals:
     void enterKeyTrriger(const QString& line);
 
+public slots:
+    // The style sheets colour the window.
+    void onThemeChange() {}
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
