@@ -28,6 +28,24 @@ int LineChange::follow(int line) const
     return line == oldLast && lastSurvives ? newLast : -1;
 }
 
+const QString& StoredLine::text() const
+{
+    if (m_size == m_source.size())
+        return m_source;
+    if (m_copy.isNull())
+        m_copy = m_source.mid(m_from, m_size);
+    return m_copy;
+}
+
+void StoredLine::replace(int column, int length, const QString& text)
+{
+    m_source = this->text();
+    m_copy.clear();
+    m_source.replace(column, length, text);
+    m_from = 0;
+    m_size = m_source.size();
+}
+
 LineStore::LineStore(const QString& text)
     : m_lines(1)
     , m_starts({0, 1})
@@ -37,13 +55,13 @@ LineStore::LineStore(const QString& text)
 
 QStringView LineStore::lineView(int line) const
 {
-    const QStringView stored = m_lines.at(line);
+    const QStringView stored = m_lines[line].view();
     return line + 1 < lineCount() && stored.endsWith(u'\r') ? stored.chopped(1) : stored;
 }
 
 QString LineStore::lineText(int line) const
 {
-    return m_lines.at(line).left(int(lineView(line).size()));
+    return m_lines[line].text().left(int(lineView(line).size()));
 }
 
 QString LineStore::text(int from, int to) const
@@ -55,7 +73,7 @@ QString LineStore::text(int from, int to) const
     for (int line = lineAt(from); result.size() < to - from; ++line) {
         const int start = lineStart(line);
         const int column = std::max(from - start, 0);
-        result += m_lines.at(line).midRef(column, to - start - column);
+        result += m_lines[line].view().left(to - start).mid(column);
         if (result.size() < to - from)
             result += u'\n';
     }
@@ -89,32 +107,31 @@ LineChange LineStore::replace(int from, int to, const QString& text)
         return change;
     }
 
-    const QString head = m_lines.at(change.first).left(fromColumn);
-    const QString tail = m_lines.at(change.oldLast).mid(toColumn);
+    const QString head = m_lines[change.first].text().left(fromColumn);
+    const QString tail = m_lines[change.oldLast].text().mid(toColumn);
     decideSurvivors(change, head, tail, toColumn == 0);
     replaceLines(change, head, text, tail);
     return change;
 }
 
-/// The text may be a whole module, so it is cut into lines where it lies, without a copy in between.
 void LineStore::replaceLines(const LineChange& change, const QString& head, const QString& text, const QString& tail)
 {
     if (change.newLast > change.oldLast)
-        m_lines.insert(change.first, change.newLast - change.oldLast, QString());
+        m_lines.insert(change.first, change.newLast - change.oldLast, StoredLine());
     else
         m_lines.remove(change.first, change.oldLast - change.newLast);
 
     for (int line = change.first, from = 0; line <= change.newLast; ++line) {
         const int to = line < change.newLast ? text.indexOf(u'\n', from) : text.size();
-        m_lines[line] = text.mid(from, to - from);
+        m_lines[line] = StoredLine(text, from, to - from);
         from = to + 1;
     }
-    m_lines[change.first].prepend(head);
-    m_lines[change.newLast].append(tail);
+    m_lines[change.first].replace(0, 0, head);
+    m_lines[change.newLast].replace(int(m_lines[change.newLast].view().size()), 0, tail);
 
     std::vector<int> starts(size_t(change.newLast - change.first + 1), lineStart(change.first));
     for (size_t i = 1; i < starts.size(); ++i)
-        starts[i] = starts[i - 1] + m_lines.at(change.first + int(i) - 1).size() + 1;
+        starts[i] = starts[i - 1] + int(m_lines[change.first + int(i) - 1].view().size()) + 1;
     m_starts.replace(change.first, change.oldLast - change.first + 1, starts);
 }
 

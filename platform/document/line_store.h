@@ -23,6 +23,31 @@ struct LineChange
     int follow(int line) const;
 };
 
+    /// A module is opened without a copy of each line: lines lie in the text that brought them until they are edited.
+    class StoredLine
+    {
+    public:
+        StoredLine() = default;
+        StoredLine(const QString& source, int from, int size) : m_source(source), m_from(from), m_size(size) {}
+
+        QStringView view() const { return {m_source.constData() + m_from, m_size}; }
+        /// The same shared string at every call.
+        const QString& text() const;
+        void replace(int column, int length, const QString& text);
+
+    private:
+        QString m_source;
+        int m_from = 0;
+        int m_size = 0;
+        mutable QString m_copy;
+    };
+
+} // namespace orv
+
+Q_DECLARE_TYPEINFO(orv::StoredLine, Q_MOVABLE_TYPE);
+
+namespace orv {
+
 /// Only a line feed ends a line. The CR of a CR LF is stored with its line but counts as part of the line end.
 class LineStore
 {
@@ -48,7 +73,7 @@ public:
 private:
     void replaceLines(const LineChange& change, const QString& head, const QString& text, const QString& tail);
 
-    QVector<QString> m_lines;
+    QVector<StoredLine> m_lines;
     SortedOffsets m_starts;
 };
 
