@@ -205,6 +205,30 @@ private slots:
         QCOMPARE(seen, expected);
     }
 
+    void variablesReadAsTheyAreNow()
+    {
+        struct Callback : KDefaultCallback
+        {
+            using KDefaultCallback::KDefaultCallback;
+            void _OnResponse(const Json::Value& value) override { text = value["description"].asCString(); }
+            QString text;
+        } reply(&m_editor->ide());
+        const auto valueOf = [&](const WChar* expression) {
+            debugger().evaluate(expression, EvaluateMode::Preview, &reply, 0);
+            return reply.text;
+        };
+
+        open({"function main() { let a = 1, b = 2; { let a = 3; debugger; } }"});
+        const StopScript stops(debugger(), {[&] {
+                                   QCOMPARE(valueOf(u"a"), "3");
+                                   QCOMPARE(valueOf(u"b"), "2");
+                                   QCOMPARE(valueOf(u"++b"), "3");
+                                   QCOMPARE(valueOf(u"b"), "3");
+                                   resume();
+                               }});
+        QVERIFY(run());
+    }
+
     void anEndlessWatchIsGivenUp()
     {
         struct Callback : KDefaultCallback

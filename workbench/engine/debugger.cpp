@@ -94,7 +94,7 @@ void Debugger::handleMessage(const QJsonObject& message)
         const QJsonObject answer = answerCall(message["name"].toString(), message["args"].toArray());
         m_engine.send({{"op", "answer"}, {"call", message["call"]}, {"answer", answer}});
     } else if (event == "stop") {
-        waitAtStop(message["frames"].toArray());
+        waitAtStop(message["frames"].toArray(), message["locals"].toObject());
     } else if (event == "outOfMemory") {
         abort([this] { m_console.reportProblem(tr("The macro ran out of memory and was ended.")); });
     }

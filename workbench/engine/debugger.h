@@ -67,6 +67,8 @@ private:
         int currentFrame = 0;
         /// The command with which the user has chosen to go on.
         QString command;
+        /// The values of the top frame's variables by name, until an evaluation may have changed them.
+        QJsonObject locals;
     };
 
     // Talking to the engine
@@ -93,7 +95,7 @@ private:
 
     // Stops
     bool isStopped() const { return m_stop && m_stop->command.isEmpty(); }
-    void waitAtStop(const QJsonArray& stack);
+    void waitAtStop(const QJsonArray& stack, const QJsonObject& locals);
     void showStop();
     void showCurrentFrame();
     void repaintMargins(const std::vector<ScriptStackFrame>& frames);

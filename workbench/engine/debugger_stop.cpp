@@ -45,7 +45,7 @@ QJsonArray framesAboveLockedCode(QJsonArray frames, const ScriptConsole& console
 
 } // namespace
 
-void Debugger::waitAtStop(const QJsonArray& stack)
+void Debugger::waitAtStop(const QJsonArray& stack, const QJsonObject& locals)
 {
     m_breakWanted = false;
     const QJsonArray frames = framesAboveLockedCode(stack, m_console);
@@ -53,6 +53,7 @@ void Debugger::waitAtStop(const QJsonArray& stack)
         return m_engine.send({{"op", "resume"}});
 
     m_stop.emplace();
+    m_stop->locals = locals;
     for (const QJsonValue& value : frames) {
         const QJsonObject reported = value.toObject();
         ScriptStackFrame& frame = m_stop->frames.emplace_back();
@@ -186,6 +187,15 @@ HRESULT Debugger::evaluate(const WChar* text, EvaluateMode mode, IORVInspectorCa
         }
         return E_FAIL;
     }
+
+    const QJsonValue local = m_stop->currentFrame == 0 ? m_stop->locals.value(fromWide(text)) : QJsonValue::Undefined;
+    if (local.isObject() && callback && mode == EvaluateMode::Preview) {
+        callback->OnResponse(toWide(toJson({{"result", local}})));
+        return S_OK;
+    }
+    // By value the editor asks only for the keys of what it has just evaluated.
+    if (local.isUndefined() && mode != EvaluateMode::ByValue)
+        m_stop->locals = {};
 
     QJsonObject message{{"text", fromWide(text)}, {"frame", m_stop->currentFrame}};
     if (!callback) {

@@ -74,7 +74,23 @@ const placeOfFrame = (frame) => placeOf(urlOf(frame), frame.location.lineNumber,
 // A line of the immediate window, or the text given to eval().
 const isTyped = (frame) => urlOf(frame) === typedUrl || urlOf(frame) === '';
 
-function reportStop(callFrames) {
+function withShortString(remote) {
+    return remote?.type === 'string' ? { ...remote, value: shortened(remote.value, maxStringLength) } : remote;
+}
+
+// What evaluating each of a function's own variables would give, for a fraction of the cost. A variable that has not
+// been initialised looks undefined here, so those come without a value.
+async function localsOf({ scopeChain }) {
+    const end = scopeChain.findIndex(({ type }) => !['block', 'catch', 'local'].includes(type));
+    const scopes = await Promise.all(scopeChain.slice(0, end).map(({ object: { objectId } }) =>
+        post('Runtime.getProperties', { objectId, ownProperties: true, generatePreview: true })));
+    const innermostLast = scopes.reverse().flatMap(({ result }) => result ?? []);
+    return Object.fromEntries(innermostLast.map(({ name, value }) =>
+        [name, value && value.type !== 'undefined' ? withShortString(value) : null]));
+}
+
+async function reportStop(callFrames) {
+    const locals = await localsOf(callFrames[0]);
     entering = breakWanted = false;
     const isUsers = (frame) => placeOfFrame(frame) || isTyped(frame);
     // Of the engine's own frames, one stands for each stretch between two of the user's.
@@ -86,6 +102,7 @@ function reportStop(callFrames) {
     send({
         event: 'stop',
         frames: frames.map((frame) => ({ name: frame.functionName, typed: isTyped(frame), ...placeOfFrame(frame) })),
+        locals,
     });
 }
 
@@ -174,8 +191,7 @@ const queries = {
         const text = byValue ? request.text.replace(/^Object\.keys(?=\()/, () => firstKeys) : request.text;
         const options = { returnByValue: byValue, generatePreview: !byValue, timeout };
         const outcome = await evaluateInFrame({ ...request, text }, options);
-        if (outcome.result?.type === 'string')
-            outcome.result.value = shortened(outcome.result.value, maxStringLength);
+        outcome.result = withShortString(outcome.result);
         return outcome.error ? { error: outcome.error.message } : { outcome };
     },
 
