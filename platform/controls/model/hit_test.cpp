@@ -53,6 +53,13 @@ QVector<Handle> handlesOf(const KJsControlData& control)
     return handles;
 }
 
+QRect markedRect(const KJsControlData& control)
+{
+    // One pixel for the outline, and one for the rounding at a fractional scale.
+    const int reach = scaled(kHandleReach) + 2;
+    return control.formRectDP().adjusted(-reach, -reach, reach, reach);
+}
+
 KORVContainType partAt(const KJsControlData& control, const QPoint& point)
 {
     const bool selected = control.editState() != editNone;

@@ -30,6 +30,8 @@ struct Handle
 
 // Eight for a control; the form, whose top left corner is fixed, has three.
 QVector<Handle> handlesOf(const KJsControlData& control);
+// The control with the outline and the handles that it has while it is selected.
+QRect markedRect(const KJsControlData& control);
 KORVContainType partAt(const KJsControlData& control, const QPoint& point);
 // The index of the MultiPage's tab at the point, or -1.
 int tabAt(const KJsControlData& control, const QPoint& point);

@@ -102,7 +102,7 @@ void KJsSelection::select(KJsControlData* control, KORVContainType part)
 {
     m_toggled.reset();
     if (!isSelected(control)) {
-        setSelected({control});
+        moveTo(control);
         return;
     }
     setEntered(part == hitBody);
@@ -111,6 +111,7 @@ void KJsSelection::select(KJsControlData* control, KORVContainType part)
     QVector<KJsControlData*> selected = alone ? QVector<KJsControlData*>() : currentSelected();
     selected.removeOne(control);
     replaceSelected(selected << control);
+    update();
 }
 
 void KJsSelection::addSelect(KJsControlData* control)
@@ -139,6 +140,19 @@ void KJsSelection::setSelected(const QVector<KJsControlData*>& controls)
 {
     setEntered(false);
     replaceSelected(controls);
+    update();
+}
+
+// Nothing but the marks changes, so the other controls need no paint.
+void KJsSelection::moveTo(KJsControlData* control)
+{
+    QRect area = markedRect(*control);
+    for (const KJsControlPtr& selected : qAsConst(m_selected))
+        area |= markedRect(*selected);
+    setEntered(false);
+    replaceSelected({control});
+    send(FormNotify::SelectionChanged);
+    send(FormNotify::Repaint, &area);
 }
 
 void KJsSelection::replaceSelected(const QVector<KJsControlData*>& controls)
@@ -153,7 +167,6 @@ void KJsSelection::replaceSelected(const QVector<KJsControlData*>& controls)
     for (const KJsControlPtr& control : qAsConst(m_selected))
         control->m_editState = editSelected;
     setEntered(entered);
-    update();
 }
 
 void KJsSelection::setEntered(bool entered)
@@ -172,7 +185,7 @@ void KJsSelection::tabToNext()
     QVector<KJsControlData*> chain;
     collectTabChain(*m_form, chain);
     if (!chain.isEmpty())
-        setSelected({chain[(chain.indexOf(activeControl()) + 1) % chain.size()]});
+        moveTo(chain[(chain.indexOf(activeControl()) + 1) % chain.size()]);
 }
 
 void KJsSelection::update()
@@ -181,9 +194,9 @@ void KJsSelection::update()
     send(FormNotify::Repaint);
 }
 
-void KJsSelection::send(FormNotify code)
+void KJsSelection::send(FormNotify code, void* parameter)
 {
-    vloNotify record(code, this);
+    vloNotify record(code, this, parameter);
     fireNotify(&record);
 }
 

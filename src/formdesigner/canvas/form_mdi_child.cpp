@@ -120,7 +120,10 @@ int KxOrvFormMdiChild::Notify(vloNotify* record)
             onWindowClosing();
         break;
     case FormNotify::Repaint:
-        repaint();
+        if (const auto* area = record->p1.as<const QRect*>())
+            repaint(area->translated(formOrigin()));
+        else
+            repaint();
         break;
     case FormNotify::Changed:
         formModule()->setModified(true);

@@ -11,6 +11,7 @@
 #include "mainwindow/main_window.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOptionTitleBar>
@@ -57,7 +58,7 @@ Qt::CursorShape cursorForHit(int hit)
 
 } // namespace
 
-void KxOrvFormMdiChild::paintEvent(QPaintEvent*)
+void KxOrvFormMdiChild::paintEvent(QPaintEvent* event)
 {
     if (!m_window || !root()->view())
         return;
@@ -65,7 +66,7 @@ void KxOrvFormMdiChild::paintEvent(QPaintEvent*)
     QPainter painter(this);
     paintWindowFrame(&painter);
     painter.translate(formOrigin());
-    root()->view()->paint(&painter, QRect(0, 0, root()->widthDP(), root()->heightDP()));
+    root()->view()->paint(&painter, QRect(0, 0, root()->widthDP(), root()->heightDP()) & event->rect().translated(-formOrigin()));
     selection()->view()->paint(&painter);
     painter.end();
 

@@ -113,7 +113,9 @@ private:
     };
 
     void replaceSelected(const QVector<KJsControlData*>& controls);
-    void send(FormNotify code);
+    // Its Repaint names the part of the form that has changed, as a const QRect*.
+    void moveTo(KJsControlData* control);
+    void send(FormNotify code, void* parameter = nullptr);
 
     KJsFormData* m_form;
     std::unique_ptr<IJsSelectionView> m_view;
