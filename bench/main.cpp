@@ -92,16 +92,12 @@ QStringList textsToMeasure(const QStringList& paths)
 void run()
 {
     const QCommandLineOption only("only", "Take only these measures, separated by commas.", "names");
-    QCommandLineOption startProbe(startProbeOption);
-    startProbe.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineParser parser;
     parser.setApplicationDescription("Times the editor against a bare QPlainTextEdit.");
     parser.addHelpOption();
-    parser.addOptions({only, startProbe});
+    parser.addOption(only);
     parser.addPositionalArgument("file", "JavaScript to work on in place of generated modules.", "[file...]");
     parser.process(*QCoreApplication::instance());
-    if (parser.isSet(startProbe))
-        return runStartProbe();
 
     const QStringList chosen = parser.value(only).split(u',', Qt::SkipEmptyParts);
     for (const QString& name : chosen) {

@@ -23,8 +23,3 @@ Samples measureComplete(BenchEditor& editor, const QString& code, int count);
 Samples measureStep(BenchEditor& editor, const QString& code, int count);
 Samples measureForm(BenchEditor& editor, const QString& code, int count);
 Samples measureStart(BenchEditor& editor, const QString& code, int count);
-
-/// The process whose start measureStart() times: it opens the example as the workbench does, and reports its first
-/// paint.
-void runStartProbe();
-constexpr auto startProbeOption = "start-probe";

@@ -6,15 +6,14 @@
 #include "host/controls/control_convert.h"
 #include "host/document/text_block.h"
 #include "host/runtime/dirs.h"
-#include "host/shell/application.h"
 #include "model/code_module.h"
 #include "model/form_module.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QProcess>
-
-#include <cstdio>
 
 namespace {
 
@@ -160,36 +159,28 @@ Samples measureForm(BenchEditor& editor, const QString& /*code*/, int count)
     return timeUntilPainted({canvas, properties->viewport()}, count, selectNext);
 }
 
+// The real program, with a plugin of ours to tell of its paint.
 Samples measureStart(BenchEditor& /*editor*/, const QString& /*code*/, int count)
 {
+    const QDir programs(QCoreApplication::applicationDirPath());
+    const QString example = lumrt::dirs::resources(QStringLiteral("examples")) + "/Example.zdoc";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_PLUGIN_PATH", programs.filePath("../bench/plugins"));
+    environment.insert("QT_QPA_GENERIC_PLUGINS", "startprobe");
+
     Samples samples;
     while (samples.count() < count) {
-        QProcess probe;
-        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcess workbench;
+        workbench.setProcessEnvironment(environment);
         QElapsedTimer timer;
         timer.start();
-        probe.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--") + startProbeOption});
-        if (!probe.waitForReadyRead())
-            throw BenchError("the started editor did not paint");
+        workbench.start(programs.filePath("workbench"), {example});
+        const bool painted = workbench.waitForReadyRead();
         samples.add(timer);
-        probe.waitForFinished();
+        workbench.kill();
+        workbench.waitForFinished();
+        if (!painted)
+            throw BenchError("the started workbench did not paint\n" + workbench.readAllStandardError().toStdString());
     }
     return samples;
-}
-
-void runStartProbe()
-{
-    const QString example = lumrt::dirs::resources(QStringLiteral("examples")) + "/Example.zdoc";
-    if (!QFile::exists(example))
-        throw BenchError("the example is missing");
-    Workbench workbench(editorFactory());
-    workbench.showEditor();
-    workbench.actions().open(example);
-
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    QWidget* edit = findWidget(KxApplication::instance()->orvMainWindow(), "KxOrvCodeEdit");
-    const PaintProbe probe(static_cast<QAbstractScrollArea*>(edit)->viewport());
-    waitUntil("the first paint", [&probe] { return probe.hasPainted(); });
-    std::puts("painted");
-    std::fflush(stdout);
 }
