@@ -39,6 +39,15 @@ void writeUserSettings(bool minimap)
         throw BenchError("cannot write the settings");
 }
 
+EditorFactory editorFactory()
+{
+    QString error;
+    const EditorFactory factory = loadEditorLibrary(&error);
+    if (!factory)
+        throw BenchError(error.toStdString());
+    return factory;
+}
+
 } // namespace
 
 QFont benchFont()
@@ -65,15 +74,6 @@ void fitTextArea(QAbstractScrollArea* area)
     }
     if (area->viewport()->size() != textAreaSize)
         throw BenchError("the text area does not take its size");
-}
-
-EditorFactory editorFactory()
-{
-    QString error;
-    const EditorFactory factory = loadEditorLibrary(&error);
-    if (!factory)
-        throw BenchError(error.toStdString());
-    return factory;
 }
 
 BenchEditor::BenchEditor(Minimap minimap)

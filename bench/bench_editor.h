@@ -16,7 +16,6 @@ QFont benchFont();
 QWidget* findWidget(QWidget* parent, const char* className);
 /// Resizes the window of `area` until its viewport has the size of the text area.
 void fitTextArea(QAbstractScrollArea* area);
-EditorFactory editorFactory();
 
 class BenchEditor
 {
