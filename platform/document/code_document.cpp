@@ -220,6 +220,7 @@ LineChange CodeDocument::changeText(int from, int to, const QString& text)
 
     const LineChange change = m_lines.replace(from, to, text);
     ++m_revision;
+    TrackedPositions::poolPairs(m_link);
     for (TrackedPositions* positions : m_link->tracked)
         positions->follow(from, to, text.size());
     for (DocumentView* view : std::as_const(m_views))

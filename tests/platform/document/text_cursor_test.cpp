@@ -24,6 +24,27 @@ class TextCursorTest : public QObject
     Q_OBJECT
 
 private slots:
+    void thousandsOfCursorsFollowEachOthersEdits()
+    {
+        constexpr int count = 5000;
+        const auto document = createCodeDocument(nullptr);
+        document->setText(QStringLiteral("abc\n").repeated(count));
+        QVector<KTextCursor> typing;
+        QVector<KTextCursor> watching;
+        for (int line = 0; line < count; ++line) {
+            typing.append(KTextCursor(document.get(), 4 * line + 1));
+            watching.append(KTextCursor(document.get(), 4 * line + 2));
+            watching.last().setPosition(4 * line, QTextCursor::KeepAnchor);
+        }
+        for (const char* key : {"x", "y"}) {
+            for (KTextCursor& cursor : typing)
+                cursor.insertText(key);
+        }
+        QCOMPARE(document->toPlainText(), QStringLiteral("axybc\n").repeated(count));
+        for (const KTextCursor& cursor : qAsConst(watching))
+            QCOMPARE(cursor.selectedText(), "axyb");
+    }
+
     void moves_data()
     {
         QTest::addColumn<QTextCursor::MoveOperation>("operation");
