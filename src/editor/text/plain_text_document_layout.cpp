@@ -166,6 +166,6 @@ void KPlainTextDocumentLayout::endSizeChange()
 
 void KPlainTextDocumentLayout::reportSizeChange()
 {
-    if (m_sizeChangeDepth == 0)
+    if (m_sizeChangeDepth == 0 && !m_sizeChangeBlocked)
         emit documentSizeChanged();
 }

@@ -40,6 +40,9 @@ public:
     void setTextWidth(qreal width) { m_textWidth = width; }
     int cursorWidth() const { return m_cursorWidth; }
     void setCursorWidth(int width) { m_cursorWidth = width; }
+    /// While this is set, documentSizeChanged() is not emitted.
+    bool isDocumentSizeChangeBlocked() const { return m_sizeChangeBlocked; }
+    void setDocumentSizeChangeBlocked(bool blocked) { m_sizeChangeBlocked = blocked; }
 
 signals:
     void update(const QRectF& rect);
@@ -70,6 +73,7 @@ private:
     int m_blockCount = 1;
     int m_cursorWidth = 1;
     int m_sizeChangeDepth = 0;
+    bool m_sizeChangeBlocked = false;
 };
 
 /// Holds back documentSizeChanged() while it lives and then has it emitted once, whether or not anything changed.

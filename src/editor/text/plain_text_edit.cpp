@@ -11,7 +11,10 @@
 #include "mainwindow/main_window.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
@@ -248,15 +251,81 @@ void KxOrvPlainTextEdit::setOverwriteMode(bool overwrite)
 
 bool KxOrvPlainTextEdit::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && keepsFromShortcuts(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-    } else if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const QString tip = cursorForPosition(help->pos()).charFormat().toolTip();
-        if (!tip.isEmpty())
-            QToolTip::showText(help->globalPos(), tip, viewport());
-    }
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::ToolTip)
+        sendControlEvent(event);
     return QAbstractScrollArea::event(event);
+}
+
+void KxOrvPlainTextEdit::sendControlEvent(QEvent* event)
+{
+    processEvent(event, -contentOffset());
+}
+
+// The handlers see nothing of the scrolling: the translation takes their points into document coordinates.
+void KxOrvPlainTextEdit::processEvent(QEvent* event, const QPointF& translation)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            event->ignore();
+        else if (event->type() == QEvent::MouseButtonPress)
+            controlMousePress(mouse->localPos() + translation, mouse->modifiers());
+        else
+            controlMouseDoubleClick(mouse->localPos() + translation);
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        controlMouseMove(mouse->localPos() + translation, mouse->buttons());
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        controlMouseRelease(mouse->localPos() + translation, mouse->button());
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        viewport()->update();
+        setBlinkingCursorEnabled(event->type() == QEvent::FocusIn && m_editable && m_moduleWindow);
+        break;
+    case QEvent::ShortcutOverride:
+        if (keepsFromShortcuts(static_cast<QKeyEvent*>(event)))
+            event->accept();
+        break;
+    case QEvent::DragEnter:
+        controlDragEnter(static_cast<QDropEvent*>(event));
+        break;
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDropEvent*>(event);
+        controlDragMove(drag, drag->posF() + translation);
+        break;
+    }
+    case QEvent::DragLeave:
+        setDropFeedback({});
+        break;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        controlDrop(drop, drop->posF() + translation);
+        break;
+    }
+    case QEvent::ToolTip: {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        showToolTip(help->pos() + translation, help->globalPos());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void KxOrvPlainTextEdit::showToolTip(const QPointF& point, const QPoint& globalPoint)
+{
+    const QString tip = KTextCursor(m_document, hitTest(point)).charFormat().toolTip();
+    if (!tip.isEmpty())
+        QToolTip::showText(globalPoint, tip, viewport());
 }
 
 void KxOrvPlainTextEdit::changeEvent(QEvent* event)
@@ -299,15 +368,13 @@ void KxOrvPlainTextEdit::focusInEvent(QFocusEvent* event)
     if (event->reason() == Qt::MouseFocusReason)
         m_mouse.clickCausedFocus = true;
     QAbstractScrollArea::focusInEvent(event);
-    viewport()->update();
-    setBlinkingCursorEnabled(m_editable && m_moduleWindow);
+    sendControlEvent(event);
 }
 
 void KxOrvPlainTextEdit::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
-    viewport()->update();
-    setBlinkingCursorEnabled(false);
+    sendControlEvent(event);
 }
 
 bool KxOrvPlainTextEdit::focusNextPrevChild(bool next)

@@ -28,7 +28,6 @@ class KPlainTextDocumentLayout;
 class KSyntaxColours;
 class KxOrvCmdMgr;
 class QMimeData;
-struct KStyledRange;
 struct KSyntaxRange;
 struct vloNotify;
 
@@ -108,6 +107,7 @@ public:
 
     // Scrolling
     void setTopLine(int visualLine, int dx = 0);
+    void setTopBlock(const KTextBlock& block);
     void ensureCursorVisible(int dx = 0);
 
     // Colours and highlights
@@ -256,6 +256,9 @@ private:
     void initPalette();
     void createLayout();
     void updateDefaultTextOption();
+    void sendControlEvent(QEvent* event);
+    void processEvent(QEvent* event, const QPointF& translation);
+    void showToolTip(const QPointF& point, const QPoint& globalPoint);
     void onCursorMoved(const KTextCursor* cursor, bool scrollToIt);
     void onFoldingChanged(bool folded);
     KxOrvCmdMgr* cmdMgr() const;
@@ -315,7 +318,9 @@ private:
 
     // plain_text_edit_mouse.cpp
     void controlMousePress(const QPointF& point, Qt::KeyboardModifiers modifiers);
-    void controlMouseMove(const QPointF& point);
+    void selectByPress(const QPointF& point, Qt::KeyboardModifiers modifiers);
+    void controlMouseDoubleClick(const QPointF& point);
+    void controlMouseMove(const QPointF& point, Qt::MouseButtons buttons);
     void controlMouseRelease(const QPointF& point, Qt::MouseButton button);
     void setCursorAtPoint(const QPointF& point);
     void extendSelection(const QPointF& point);
@@ -327,9 +332,12 @@ private:
     // plain_text_edit_clipboard.cpp
     void copyToSelectionClipboard();
     void startDrag();
-    bool canDrop(const QDropEvent* event) const;
+    bool canDrop(const QDropEvent* event, int position) const;
+    void controlDragEnter(QDropEvent* event);
+    void controlDragMove(QDropEvent* event, const QPointF& point);
+    void controlDrop(QDropEvent* event, const QPointF& point);
     void setDropFeedback(const KTextCursor& cursor);
-    void endDragOver();
+    void endDragOver(QEvent* event);
 
     // plain_text_edit_syntax.cpp
     const KSyntaxColours& syntaxColours();
@@ -341,10 +349,11 @@ private:
 
     // plain_text_edit_paint.cpp
     KTextPaintContext getPaintContext(const QVector<VisibleLine>& lines) const;
+    void colourFindSelections(bool findMode, KTextPaintContext& context) const;
     void appendSelectionFormat(const KTextCursor& cursor, KTextPaintContext& context) const;
     QVector<KTextCursor>::const_iterator firstMatchEndingAfter(int position) const;
     void paintIndentGuides(QPainter& painter, const QVector<VisibleLine>& lines) const;
-    void appendMatchRanges(int lineStart, int from, int to, std::vector<KStyledRange>& ranges) const;
+    void appendMatchRanges(const KTextPaintContext& context, int lineStart, int from, int to, std::vector<KStyledRange>& ranges) const;
     void appendMarkerRange(const KTextBlock& block, std::vector<KStyledRange>& ranges) const;
     void paintText(QPainter& painter, const QRect& clip, const QVector<VisibleLine>& lines,
                    const KTextPaintContext& context);

@@ -79,11 +79,10 @@ void KxOrvPlainTextEdit::startDrag()
         m_cursor->removeSelectedText();
 }
 
-bool KxOrvPlainTextEdit::canDrop(const QDropEvent* event) const
+bool KxOrvPlainTextEdit::canDrop(const QDropEvent* event, int position) const
 {
     if (!m_editable || !canInsertFromMimeData(event->mimeData()))
         return false;
-    const int position = hitTest(toDocument(event->posF()));
     const bool isIntoDraggedText =
         event->source() == viewport() && m_cursor->selectionStart() <= position && position <= m_cursor->selectionEnd();
     return !isIntoDraggedText;
@@ -96,29 +95,49 @@ void KxOrvPlainTextEdit::setDropFeedback(const KTextCursor& cursor)
     repaintText(cursorRectPlusMarkers(cursor.isNull() ? *m_cursor : cursor));
 }
 
-void KxOrvPlainTextEdit::endDragOver()
-{
-    m_mouse.dragPosition.reset();
-    m_mouse.autoScrollTimer.stop();
-    setDropFeedback({});
-}
-
 void KxOrvPlainTextEdit::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!m_editable || !canInsertFromMimeData(event->mimeData())) {
-        event->ignore();
-        return;
-    }
     m_mouse.dragPosition = event->pos();
-    event->acceptProposedAction();
+    sendControlEvent(event);
 }
 
 void KxOrvPlainTextEdit::dragMoveEvent(QDragMoveEvent* event)
 {
     m_mouse.dragPosition = event->pos();
     startAutoScroll();
-    if (canDrop(event)) {
-        setDropFeedback(cursorForPosition(event->pos()));
+    sendControlEvent(event);
+}
+
+void KxOrvPlainTextEdit::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    endDragOver(event);
+}
+
+void KxOrvPlainTextEdit::dropEvent(QDropEvent* event)
+{
+    endDragOver(event);
+}
+
+void KxOrvPlainTextEdit::endDragOver(QEvent* event)
+{
+    m_mouse.dragPosition.reset();
+    m_mouse.autoScrollTimer.stop();
+    sendControlEvent(event);
+}
+
+void KxOrvPlainTextEdit::controlDragEnter(QDropEvent* event)
+{
+    if (m_editable && canInsertFromMimeData(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void KxOrvPlainTextEdit::controlDragMove(QDropEvent* event, const QPointF& point)
+{
+    const KTextCursor insertion(m_document, hitTest(point));
+    if (canDrop(event, insertion.position())) {
+        setDropFeedback(insertion);
         event->acceptProposedAction();
     } else {
         setDropFeedback({});
@@ -126,20 +145,15 @@ void KxOrvPlainTextEdit::dragMoveEvent(QDragMoveEvent* event)
     }
 }
 
-void KxOrvPlainTextEdit::dragLeaveEvent(QDragLeaveEvent* /*event*/)
+void KxOrvPlainTextEdit::controlDrop(QDropEvent* event, const QPointF& point)
 {
-    endDragOver();
-}
-
-void KxOrvPlainTextEdit::dropEvent(QDropEvent* event)
-{
-    endDragOver();
-    if (!canDrop(event)) {
+    setDropFeedback({});
+    const KTextCursor insertion(m_document, hitTest(point));
+    if (!canDrop(event, insertion.position())) {
         event->ignore();
         return;
     }
 
-    const KTextCursor insertion = cursorForPosition(event->pos());
     clearMultiCursors();
     m_cursor->beginEditBlock();
     if (event->dropAction() == Qt::MoveAction && event->source() == viewport())

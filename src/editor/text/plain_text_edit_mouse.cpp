@@ -32,23 +32,23 @@ void selectToNextBlock(KTextCursor& cursor)
 
 void KxOrvPlainTextEdit::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
+    sendControlEvent(event);
+}
 
+void KxOrvPlainTextEdit::controlMousePress(const QPointF& point, Qt::KeyboardModifiers modifiers)
+{
     const KTextCursor old = *m_cursor;
     m_mouse.pressed = true;
     m_mouse.dragStart.reset();
     m_mouse.columnAnchor = {};
     clearMultiCursors();
-    controlMousePress(toDocument(event->localPos()), event->modifiers());
+    selectByPress(point, modifiers);
     if (m_editable && !m_mouse.dragStart)
         ensureCursorVisible();
     finishCursorMove(old);
 }
 
-void KxOrvPlainTextEdit::controlMousePress(const QPointF& point, Qt::KeyboardModifiers modifiers)
+void KxOrvPlainTextEdit::selectByPress(const QPointF& point, Qt::KeyboardModifiers modifiers)
 {
     if (m_mouse.tripleClickTimer.isActive() && isNear(point, m_mouse.tripleClickPoint)) {
         m_mouse.tripleClickTimer.stop();
@@ -69,13 +69,12 @@ void KxOrvPlainTextEdit::controlMousePress(const QPointF& point, Qt::KeyboardMod
 
 void KxOrvPlainTextEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
+    sendControlEvent(event);
+}
 
+void KxOrvPlainTextEdit::controlMouseDoubleClick(const QPointF& point)
+{
     const KTextCursor old = *m_cursor;
-    const QPointF point = toDocument(event->localPos());
     m_mouse.pressed = true;
     m_mouse.dragStart.reset();
     setCursorAtPoint(point);
@@ -90,21 +89,19 @@ void KxOrvPlainTextEdit::mouseDoubleClickEvent(QMouseEvent* event)
 void KxOrvPlainTextEdit::mouseMoveEvent(QMouseEvent* event)
 {
     m_mouse.dragPosition.reset();
-    const QPointF point = toDocument(event->localPos());
-    if (!event->buttons().testFlag(Qt::LeftButton)) {
+    if (m_mouse.pressed && event->buttons().testFlag(Qt::LeftButton) && !viewport()->rect().contains(event->pos()))
+        startAutoScroll();
+    else
+        m_mouse.autoScrollTimer.stop();
+    sendControlEvent(event);
+}
+
+void KxOrvPlainTextEdit::controlMouseMove(const QPointF& point, Qt::MouseButtons buttons)
+{
+    if (!buttons.testFlag(Qt::LeftButton)) {
         updatePointerShape(point);
         return;
     }
-
-    if (viewport()->rect().contains(event->pos()) || !m_mouse.pressed)
-        m_mouse.autoScrollTimer.stop();
-    else
-        startAutoScroll();
-    controlMouseMove(point);
-}
-
-void KxOrvPlainTextEdit::controlMouseMove(const QPointF& point)
-{
     if (m_mouse.dragStart) {
         if ((point - *m_mouse.dragStart).manhattanLength() > QApplication::startDragDistance())
             startDrag();
@@ -123,7 +120,7 @@ void KxOrvPlainTextEdit::controlMouseMove(const QPointF& point)
 
 void KxOrvPlainTextEdit::mouseReleaseEvent(QMouseEvent* event)
 {
-    controlMouseRelease(toDocument(event->localPos()), event->button());
+    sendControlEvent(event);
     if (m_mouse.autoScrollTimer.isActive()) {
         m_mouse.autoScrollTimer.stop();
         ensureCursorVisible();

@@ -78,6 +78,7 @@ KTextPaintContext KxOrvPlainTextEdit::getPaintContext(const QVector<VisibleLine>
 {
     KTextPaintContext context;
     context.palette = m_palette;
+    colourFindSelections(m_findMode, context);
     const bool showsCarets = m_editable && m_caret.on && isEnabled() && !m_caret.hiddenByInputMethod;
     if (!m_mouse.dropFeedback.isNull())
         context.cursorPosition = m_mouse.dropFeedback.position();
@@ -102,6 +103,17 @@ KTextPaintContext KxOrvPlainTextEdit::getPaintContext(const QVector<VisibleLine>
             context.extraCursorPositions.append(cursor.position());
     }
     return context;
+}
+
+void KxOrvPlainTextEdit::colourFindSelections(bool findMode, KTextPaintContext& context) const
+{
+    KTextStyle style;
+    style.foreground = m_palette.color(QPalette::Active, QPalette::HighlightedText).rgba();
+    style.fullWidth = true;
+    style.background = findMode ? findModeMatchColor : matchColor;
+    context.matchStyle = style;
+    style.background = findMode ? findModeMatchColor : currentMatchColor;
+    context.currentMatchStyle = style;
 }
 
 void KxOrvPlainTextEdit::appendSelectionFormat(const KTextCursor& cursor, KTextPaintContext& context) const
@@ -168,7 +180,7 @@ void KxOrvPlainTextEdit::paintText(QPainter& painter, const QRect& clip, const Q
         ranges.clear();
         for (const KSyntaxRange& range : syntaxRanges(block, from, to))
             ranges.push_back({range.start, range.end, colours.style(range.type)});
-        appendMatchRanges(block.position(), from, qMin(to, block.length()), ranges);
+        appendMatchRanges(context, block.position(), from, qMin(to, block.length()), ranges);
         appendSelectionRanges(context, block, layout, ranges);
         if (block == caretBlock) {
             KTextCursor next(m_document, context.cursorPosition);
@@ -181,16 +193,14 @@ void KxOrvPlainTextEdit::paintText(QPainter& painter, const QRect& clip, const Q
     linePainter.finish();
 }
 
-void KxOrvPlainTextEdit::appendMatchRanges(int lineStart, int from, int to, std::vector<KStyledRange>& ranges) const
+void KxOrvPlainTextEdit::appendMatchRanges(const KTextPaintContext& context, int lineStart, int from, int to, std::vector<KStyledRange>& ranges) const
 {
     auto match = firstMatchEndingAfter(lineStart + from);
     for (; match != m_findMatches.end() && match->selectionStart() < lineStart + to; ++match) {
         if (!match->hasSelection())
             continue;
-        const QRgb background = m_findMode ? findModeMatchColor : *match == *m_cursor ? currentMatchColor : matchColor;
-        const QRgb foreground = m_palette.color(QPalette::Active, QPalette::HighlightedText).rgba();
         ranges.push_back({match->selectionStart() - lineStart, match->selectionEnd() - lineStart,
-                          KTextStyle{foreground, background, false, true}});
+                          *match == *m_cursor ? context.currentMatchStyle : context.matchStyle});
     }
 }
 

@@ -30,11 +30,19 @@ void KxOrvPlainTextEdit::adjustScrollbars()
     const int margins = isVisible() ? int(2 * m_document->documentMargin()) + dp(1) : 0;
     const int page = qMax(1, (viewport()->height() - margins) / lineHeight());
 
+    // Right to left the offset counts from the bar's maximum, which grows as wider lines come into sight.
+    const int offset = horizontalOffset();
+    const bool wasBlocked = m_layout->isDocumentSizeChangeBlocked();
+    m_layout->setDocumentSizeChangeBlocked(true);
+
     // A hidden widget does not know its size yet, so any line may be the top one.
     verticalScrollBar()->setRange(0, qMax(0, lines - (isVisible() ? page : 1)));
     verticalScrollBar()->setPageStep(page);
     horizontalScrollBar()->setRange(0, qMax(0, int(m_layout->documentSize().width()) - viewport()->width()));
     horizontalScrollBar()->setPageStep(viewport()->width());
+    setHorizontalOffset(offset);
+
+    m_layout->setDocumentSizeChangeBlocked(wasBlocked);
     setTopLine(verticalScrollBar()->value());
 }
 
@@ -66,6 +74,11 @@ void KxOrvPlainTextEdit::setTopLine(int visualLine, int dx)
     emit updateRequest(viewport()->rect(), dy);
 }
 
+void KxOrvPlainTextEdit::setTopBlock(const KTextBlock& block)
+{
+    setTopLine(visualLineOf(block));
+}
+
 void KxOrvPlainTextEdit::setHorizontalOffset(int offset)
 {
     QScrollBar* bar = horizontalScrollBar();
@@ -79,11 +92,12 @@ int KxOrvPlainTextEdit::linesThatFit(int topLine) const
 
 void KxOrvPlainTextEdit::ensureVisible(int position, bool centre)
 {
-    const int line = visualLineOf(m_document->findBlock(position));
+    const KTextBlock block = m_document->findBlock(position);
+    const int line = visualLineOf(block);
     if (centre)
         setTopLine(line - (linesThatFit(line) - 1) / 2);
     else if (line < m_topLine)
-        setTopLine(line);
+        setTopBlock(block);
     else if (line >= m_topLine + linesThatFit(m_topLine))
         setTopLine(qMax(1, line - linesThatFit(line) + 1));
 }

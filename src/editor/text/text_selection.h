@@ -1,6 +1,7 @@
 // What one paint of the text widget draws over the coloured text: selections, find matches and carets.
 #pragma once
 
+#include "editor/text/line_painter.h"
 #include "host/document/text_cursor.h"
 
 #include <QPalette>
@@ -23,4 +24,7 @@ struct KTextPaintContext
     QPalette palette;
     QVector<KTextSelection> selections;
     QVector<int> extraCursorPositions;
+    KTextStyle matchStyle;
+    /// For the match that the text cursor selects.
+    KTextStyle currentMatchStyle;
 };

@@ -89,6 +89,24 @@ class TextViewTest : public QObject
     Q_OBJECT
 
 private slots:
+    void rightToLeftMirrorsTheHorizontalScrollBar()
+    {
+        TextFixture text("|a\n" + numberedLines(200) + '\n' + QString(500, u'x'));
+        text.edit->setLayoutDirection(Qt::RightToLeft);
+        const QScrollBar* bar = text.edit->horizontalScrollBar();
+
+        // The long line widens the document as it comes into sight, which must not move the view.
+        text.edit->setTopBlock(text.block(200));
+        QTRY_VERIFY(bar->maximum() > 0);
+        QCOMPARE(text.edit->contentOffset().x(), 0);
+        QCOMPARE(bar->value(), bar->maximum());
+
+        text.type("<Ctrl+End>");
+        QVERIFY(text.isCursorInSight());
+        QCOMPARE(text.edit->contentOffset().x(), bar->value() - bar->maximum());
+        QCOMPARE(text.edit->cursorForPosition(text.edit->cursorRect().topLeft()), text.edit->textCursor());
+    }
+
     void initTestCase() { QApplication::setCursorFlashTime(0); }
 
     void everyLineGetsAllItsColours()
