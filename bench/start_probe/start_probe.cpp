@@ -20,7 +20,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        const auto* edit = event->type() == QEvent::Paint ? qobject_cast<QAbstractScrollArea*>(watched->parent()) : nullptr;
+        const auto* edit =
+            event->type() == QEvent::Paint ? qobject_cast<QAbstractScrollArea*>(watched->parent()) : nullptr;
         if (edit && edit->viewport() == watched && edit->inherits("KxOrvCodeEdit")) {
             QCoreApplication::instance()->removeEventFilter(this);
             QMetaObject::invokeMethod(this, &StartProbe::report, Qt::QueuedConnection);

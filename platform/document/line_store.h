@@ -23,24 +23,29 @@ struct LineChange
     int follow(int line) const;
 };
 
-    /// A module is opened without a copy of each line: lines lie in the text that brought them until they are edited.
-    class StoredLine
+/// A module is opened without a copy of each line: lines lie in the text that brought them until they are edited.
+class StoredLine
+{
+public:
+    StoredLine() = default;
+    StoredLine(const QString& source, int from, int size)
+        : m_source(source)
+        , m_from(from)
+        , m_size(size)
     {
-    public:
-        StoredLine() = default;
-        StoredLine(const QString& source, int from, int size) : m_source(source), m_from(from), m_size(size) {}
+    }
 
-        QStringView view() const { return {m_source.constData() + m_from, m_size}; }
-        /// The same shared string at every call.
-        const QString& text() const;
-        void replace(int column, int length, const QString& text);
+    QStringView view() const { return {m_source.constData() + m_from, m_size}; }
+    /// The same shared string at every call.
+    const QString& text() const;
+    void replace(int column, int length, const QString& text);
 
-    private:
-        QString m_source;
-        int m_from = 0;
-        int m_size = 0;
-        mutable QString m_copy;
-    };
+private:
+    QString m_source;
+    int m_from = 0;
+    int m_size = 0;
+    mutable QString m_copy;
+};
 
 } // namespace orv
 

@@ -75,7 +75,8 @@ KxOrvMainWindow::KxOrvMainWindow(IKQAVEL* host)
     if (KxApplication* application = KxApplication::instance())
         application->SetOrvMainWindow(this);
     new GestureToMouseHelper(this, GestureToMouseHelper::TapAndLongPress);
-    onThemeChange();
+    // Of a theme change only this is due: the settings have just been read, and there is no editor yet.
+    loadStyleSheet(this);
     if (KAppSkin* skin = KAppSkin::current())
         connect(skin, &KAppSkin::skinChanged, this, &KxOrvMainWindow::onThemeChange);
 }

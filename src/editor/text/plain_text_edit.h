@@ -353,7 +353,8 @@ private:
     void appendSelectionFormat(const KTextCursor& cursor, KTextPaintContext& context) const;
     QVector<KTextCursor>::const_iterator firstMatchEndingAfter(int position) const;
     void paintIndentGuides(QPainter& painter, const QVector<VisibleLine>& lines) const;
-    void appendMatchRanges(const KTextPaintContext& context, int lineStart, int from, int to, std::vector<KStyledRange>& ranges) const;
+    void appendMatchRanges(const KTextPaintContext& context, int lineStart, int from, int to,
+                           std::vector<KStyledRange>& ranges) const;
     void appendMarkerRange(const KTextBlock& block, std::vector<KStyledRange>& ranges) const;
     void paintText(QPainter& painter, const QRect& clip, const QVector<VisibleLine>& lines,
                    const KTextPaintContext& context);

@@ -193,7 +193,8 @@ void KxOrvPlainTextEdit::paintText(QPainter& painter, const QRect& clip, const Q
     linePainter.finish();
 }
 
-void KxOrvPlainTextEdit::appendMatchRanges(const KTextPaintContext& context, int lineStart, int from, int to, std::vector<KStyledRange>& ranges) const
+void KxOrvPlainTextEdit::appendMatchRanges(const KTextPaintContext& context, int lineStart, int from, int to,
+                                           std::vector<KStyledRange>& ranges) const
 {
     auto match = firstMatchEndingAfter(lineStart + from);
     for (; match != m_findMatches.end() && match->selectionStart() < lineStart + to; ++match) {

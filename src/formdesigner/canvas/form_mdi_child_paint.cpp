@@ -66,7 +66,8 @@ void KxOrvFormMdiChild::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     paintWindowFrame(&painter);
     painter.translate(formOrigin());
-    root()->view()->paint(&painter, QRect(0, 0, root()->widthDP(), root()->heightDP()) & event->rect().translated(-formOrigin()));
+    root()->view()->paint(&painter,
+                          QRect(0, 0, root()->widthDP(), root()->heightDP()) & event->rect().translated(-formOrigin()));
     selection()->view()->paint(&painter);
     painter.end();
 
