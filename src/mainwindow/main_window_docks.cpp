@@ -323,7 +323,10 @@ void KxOrvMainWindow::applyFirstGeometry()
 void KxOrvMainWindow::applyFirstProportions(bool debug)
 {
     const Proportions share = debug ? kDebugProportions : kNormalProportions;
-    const int sideWidth = isHidden() ? qMin(dp(kFirstSideWidth), width() / 3) : m_ui.projectDock->width();
+    // Anywhere else, the explorer may be as wide as the window.
+    const bool isAtTheSide = m_ui.projectDock->isVisible() && !m_ui.projectDock->isFloating()
+                             && dockWidgetArea(m_ui.projectDock) == Qt::LeftDockWidgetArea;
+    const int sideWidth = isAtTheSide ? m_ui.projectDock->width() : qMin(dp(kFirstSideWidth), width() / 3);
     const int bottomWidth = width() - sideWidth;
     const int commandWidth = qRound(bottomWidth * share.commandWidth);
 

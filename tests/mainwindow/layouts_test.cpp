@@ -34,6 +34,15 @@ private slots:
         QTRY_COMPARE(window->commandDock()->height(), normalHeight);
     }
 
+    void firstDebugLayoutCopesWithAnExplorerAcrossTheTop()
+    {
+        EditorFixture editor;
+        editor.window()->addDockWidget(Qt::TopDockWidgetArea, editor.window()->projectDock());
+        QTRY_COMPARE(editor.window()->projectDock()->width(), editor.window()->width());
+        editor.ide().notify(HostNotify::EnterDebugLayout);
+        QTRY_VERIFY(editor.window()->commandDock()->width() > editor.window()->width() / 5);
+    }
+
     void aStopInTheMiddleOfADragEndsIt_data()
     {
         QTest::addColumn<QPoint>("grip");
