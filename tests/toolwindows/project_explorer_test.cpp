@@ -204,6 +204,20 @@ private slots:
         QVERIFY(rig.window()->currentCodeEditor());
     }
 
+    void aDocumentMayCloseWhileItsPasswordIsAskedFor()
+    {
+        ExplorerRig rig;
+        rig.addNamedProject("A", "secret");
+        rig.click("A");
+        const ModalResponder close([&rig](QWidget* dialog) {
+            rig.ide().closeDocument(rig.ide().documents().first());
+            dialog->close();
+        });
+        QTest::keyClick(rig.view(), Qt::Key_Right);
+        QCOMPARE(close.count(), 1);
+        QCOMPARE(rig.shown(), "");
+    }
+
     void anUnviewableProjectStaysShut()
     {
         ExplorerRig rig;

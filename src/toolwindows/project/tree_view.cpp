@@ -72,10 +72,21 @@ void KTreeView::onExpanded(const QModelIndex& index)
     if (!project || isOpenToEditor(project))
         return;
 
-    // The document may be closed while a box is up.
-    const QPersistentModelIndex expandedIndex = index;
     collapse(index);
     if (node->kind != KTreeItem::Project)
+        return;
+    if (m_handlingKey)
+        m_refusedProject = index;
+    else
+        askToOpen(index);
+}
+
+// The document may be closed while a box is up.
+void KTreeView::askToOpen(QPersistentModelIndex index)
+{
+    const KTreeItem* node = KTreeModel::itemAt(index);
+    IKJSProject* project = node ? node->project() : nullptr;
+    if (!project)
         return;
 
     if (!project->isViewable()) {
@@ -85,8 +96,8 @@ void KTreeView::onExpanded(const QModelIndex& index)
     }
     const QPointer<KTreeView> guard(this);
     KxOrvDialogBase::showDialog(dlgProjectPassword, KxOrvMainWindow::fromObject(this), project);
-    if (guard && expandedIndex.isValid() && isOpenToEditor(project))
-        expandRecursively(expandedIndex);
+    if (guard && index.isValid() && isOpenToEditor(project))
+        expandRecursively(index);
 }
 
 void KTreeView::onSkinChanged()
@@ -98,9 +109,12 @@ void KTreeView::onSkinChanged()
 void KTreeView::keyPressEvent(QKeyEvent* event)
 {
     const QPersistentModelIndex before = currentIndex();
+    m_handlingKey = true;
     QTreeView::keyPressEvent(event);
+    m_handlingKey = false;
     if (currentIndex() != before)
         activateNode(currentIndex());
+    askToOpen(std::exchange(m_refusedProject, {}));
 }
 
 void KTreeView::mouseReleaseEvent(QMouseEvent* event)

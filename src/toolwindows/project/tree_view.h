@@ -30,4 +30,9 @@ private:
     // Activates the node's module in the host and answers it; for any other node, its project.
     IKJSModuleBase* activateNode(const QModelIndex& index);
     void focusOpenWindow(IKJSModuleBase* module);
+    void askToOpen(QPersistentModelIndex index);
+
+    // Qt holds plain indexes while it handles a key, so a project that the key cannot open is asked about afterwards.
+    bool m_handlingKey = false;
+    QPersistentModelIndex m_refusedProject;
 };
