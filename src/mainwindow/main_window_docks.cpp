@@ -103,12 +103,17 @@ std::function<void()> toolWindowRequest(QDockWidget* dock, HostNotify code, int 
 // of the layout that is then replaced, so it is dropped where it is.
 void endLayoutDrag(QMainWindow* window)
 {
-    QWidget* dragged = QWidget::mouseGrabber();
-    if (!qobject_cast<QDockWidget*>(dragged) && !qobject_cast<QToolBar*>(dragged))
-        dragged = window;
-    QMouseEvent release(QEvent::MouseButtonRelease, dragged->mapFromGlobal(QCursor::pos()), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(dragged, &release);
+    // The one that is dragged may have lost the mouse grab meanwhile; the others ignore a release.
+    QList<QWidget*> draggable{window};
+    for (QWidget* child : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QDockWidget*>(child) || qobject_cast<QToolBar*>(child))
+            draggable.append(child);
+    }
+    for (QWidget* widget : qAsConst(draggable)) {
+        QMouseEvent release(QEvent::MouseButtonRelease, widget->mapFromGlobal(QCursor::pos()), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &release);
+    }
 }
 
 } // namespace
