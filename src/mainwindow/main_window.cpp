@@ -75,8 +75,7 @@ KxOrvMainWindow::KxOrvMainWindow(IKQAVEL* host)
     if (KxApplication* application = KxApplication::instance())
         application->SetOrvMainWindow(this);
     new GestureToMouseHelper(this, GestureToMouseHelper::TapAndLongPress);
-    // Of a theme change only this is due: the settings have just been read, and there is no editor yet.
-    loadStyleSheet(this);
+    onThemeChange();
     if (KAppSkin* skin = KAppSkin::current())
         connect(skin, &KAppSkin::skinChanged, this, &KxOrvMainWindow::onThemeChange);
 }
