@@ -81,6 +81,9 @@ bool KxOrvCommandWidget::event(QEvent* event)
         return true;
     if (event->type() == QEvent::KeyPress && isClipboardKey(static_cast<QKeyEvent*>(event)))
         return true;
+    // The text has no tips, and Qt's search for one runs past its end while an input method is composing.
+    if (event->type() == QEvent::ToolTip)
+        return QAbstractScrollArea::event(event);
     return QPlainTextEdit::event(event);
 }
 
