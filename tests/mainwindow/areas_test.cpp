@@ -34,6 +34,21 @@ class AreasTest : public QObject
     Q_OBJECT
 
 private slots:
+    void aTabThatClosesWhilePressedIsNotDragged()
+    {
+        EditorFixture editor;
+        const QList<KxOrvSubWindow*> subs = openTabs(editor, 2);
+        QTabBar* bar = subs[1]->tabWindow()->tabBar();
+        QTest::mousePress(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+        subs[1]->closeWindow();
+
+        // Qt warns when it takes a picture of a tab that is gone.
+        QMouseEvent move(QEvent::MouseMove, bar->tabRect(0).center(), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(bar, &move);
+        QTest::mouseRelease(bar, Qt::LeftButton);
+        QCOMPARE(tabsOf(subs[0]->tabWindow()), "1");
+    }
+
     void splitShowsTheModuleTwice_data()
     {
         QTest::addColumn<int>("command");

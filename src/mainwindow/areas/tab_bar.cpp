@@ -221,6 +221,12 @@ void KxTabBar::mouseReleaseEvent(QMouseEvent* event)
         showContextMenu();
 }
 
+// Qt would go on dragging the tab at the pressed index, which is now another one or none.
+void KxTabBar::tabRemoved(int)
+{
+    m_press = {};
+}
+
 void KxTabBar::showContextMenu()
 {
     if (QMenu* menu = KxOrvMainWindow::fromObject(this)->cmdMgr()->popupMenu(popupTabBar))

@@ -54,6 +54,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void tabRemoved(int index) override;
 
 private:
     // Our button, standing in for one of Qt's scroll buttons, which the style sheet hides.
