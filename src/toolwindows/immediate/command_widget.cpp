@@ -7,6 +7,7 @@
 #include "mainwindow/main_window.h"
 #include "toolwindows/pane_helpers.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
@@ -63,6 +64,7 @@ void KxOrvCommandWidget::appendOutput(const QString& text)
 {
     if (text.isEmpty())
         return;
+    endComposition();
     // Output comes at any time, and must not take the place of what the user has selected.
     QTextCursor cursor = textCursor();
     cursor.clearSelection();
@@ -145,8 +147,19 @@ void KxOrvCommandWidget::keyReleaseEvent(QKeyEvent* event)
         showOverwriteCursor();
 }
 
+// Qt counts the text that is being composed when it maps a point to a position, which may then lie past the end.
+void KxOrvCommandWidget::endComposition()
+{
+    if (textCursor().block().layout()->preeditAreaText().isEmpty())
+        return;
+    QGuiApplication::inputMethod()->commit();
+    QInputMethodEvent end;
+    QPlainTextEdit::inputMethodEvent(&end);
+}
+
 void KxOrvCommandWidget::mousePressEvent(QMouseEvent* event)
 {
+    endComposition();
     hideOverwriteCursor();
     QPlainTextEdit::mousePressEvent(event);
     showOverwriteCursor();

@@ -38,6 +38,7 @@ protected:
 
 private:
     void enterLine();
+    void endComposition();
     void editWithKey(QKeyEvent* event);
     void showOverwriteCursor();
     void hideOverwriteCursor();
