@@ -150,6 +150,16 @@ private slots:
         QVERIFY(editor.edit());
     }
 
+    void aClosedProjectTakesNoNewFunction()
+    {
+        EditorFixture editor;
+        Project& project = editor.addProject();
+        editor.ide().closeDocument(editor.ide().documents().first());
+        QCOMPARE(project.createFunction(u"Late", 0), E_FAIL);
+        QCOMPARE(project.activate(), E_FAIL);
+        QVERIFY(!editor.edit());
+    }
+
     void creatingAFunctionTwiceShowsTheFirst()
     {
         EditorFixture editor;

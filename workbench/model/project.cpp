@@ -107,6 +107,8 @@ IKJSModuleBase* Project::activeModule()
 
 HRESULT Project::activate()
 {
+    if (isClosing())
+        return E_FAIL;
     m_ide.setCurrentProject(this);
     return S_OK;
 }

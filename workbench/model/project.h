@@ -37,7 +37,8 @@ public:
     FileResult insertFile(const QString& path, IKJSModuleBase* module, QString* name) override;
     HRESULT setRunMode(bool run) override;
     bool isRunMode() override { return m_runMode; }
-    bool isViewable() override { return m_viewable; }
+    /// A dialog may still hold a project that has closed.
+    bool isViewable() override { return m_viewable && !isClosing(); }
     bool macrosEnabled() override { return m_macrosEnabled; }
 
     Ide& ide() const { return m_ide; }
