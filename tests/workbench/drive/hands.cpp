@@ -57,7 +57,12 @@ void Hands::makeNextMove()
 void Hands::hover(const Spot& spot)
 {
     m_pointer = spot;
-    then([spot] { QCursor::setPos(spot.global); });
+    then([spot] {
+        QCursor::setPos(spot.global);
+        // The offscreen platform queues a move for this, and delivers its queue whenever a window is created. Better
+        // now than in the middle of opening a sub-menu, which Qt does not survive.
+        QWindow().create();
+    });
     then([=] {
         m_timestamp += kPauseMs;
         sendMouse(QEvent::MouseMove, spot, Qt::NoButton, {});
