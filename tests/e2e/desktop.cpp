@@ -58,6 +58,8 @@ QProcessEnvironment Desktop::environment() const
     environment.insert("DISPLAY", m_display);
     // Or D-Bus would start a daemon for this display, which stays.
     environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // The editor draws without OpenGL; Mesa's driver, loaded and unloaded for nothing, keeps a buffer past the end.
+    environment.insert("QT_XCB_GL_INTEGRATION", "none");
     return environment;
 }
 
