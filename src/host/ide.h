@@ -26,6 +26,7 @@ public:
 class IKApplication : public IKCoreObject
 {
 public:
+    /// Which application of the suite this is; the editor's menus and buttons name it.
     virtual ApplicationId applicationId() = 0;
     /// May be null.
     virtual IKMainWindow* mainWindow() = 0;
@@ -50,8 +51,10 @@ public:
 class IScriptCompilerOptions
 {
 public:
+    /// Compiling rejects assignments, initialised variables and calls outside every function (error kind 15).
     virtual bool disallowInvalidExpressionInGlobal() = 0;
     virtual void setDisallowInvalidExpressionInGlobal(bool on) = 0;
+    /// Compiling rejects a name that is declared twice (error kind 16).
     virtual bool disallowIdRedeclaration() = 0;
     virtual void setDisallowIdRedeclaration(bool on) = 0;
 
@@ -72,6 +75,7 @@ public:
     /// The bar leaves out objects with this id, which have no events of their own.
     static constexpr int kUnlistedObjectId = 17;
 
+    /// The project's objects that may have event procedures, in the order that the bar lists them.
     virtual std::vector<ScriptEventObject> objects(IKJSProject* project) = 0;
     /// Each event with its parameter list, as in "Click()".
     virtual std::vector<WString> events(int objectId) = 0;
@@ -89,12 +93,15 @@ public:
     virtual IKJSProjectList* projects() = 0;
     /// The project that was last activated, or null.
     virtual IKJSProject* currentProject() = 0;
+    /// Break while a script is stopped: the debug views, data tips and step commands work only then.
     virtual DebugState debugState() = 0;
     /// Never null.
     virtual IScriptInspector* inspector() = 0;
     /// Shown in the about box directly after the editor's name.
     virtual const WChar* versionText() = 0;
+    /// What the object and event bar above a code window lists; may be null, and the bar stays empty then.
     virtual IScriptEventCatalog* eventCatalog() = 0;
+    /// Never null; the options dialog reads and sets it.
     virtual IScriptCompilerOptions* compilerOptions() = 0;
     /// The record of the tool window with id n is item n - 1.
     virtual IKCollection<IKOrvToolWindow>* toolWindows() = 0;

@@ -50,7 +50,9 @@ public:
     virtual const std::vector<ScriptStackFrame>& callStack() = 0;
     /// Outside a run, starts the function at the caret and stops on its first statement.
     virtual HRESULT stepInto() = 0;
+    /// Runs on until the current function has returned to its caller, and stops there.
     virtual HRESULT stepOut() = 0;
+    /// Runs the current statement, calls included, and stops on the next one.
     virtual HRESULT stepOver() = 0;
     /// Ends whatever runs and forgets the values of all global variables.
     virtual HRESULT reset() = 0;
@@ -61,6 +63,7 @@ public:
     virtual HRESULT evaluate(const WChar* text, EvaluateMode mode, IORVInspectorCallback* callback, int options) = 0;
     /// Chooses the frame, an index into callStack(), whose line is shown and in which expressions are evaluated.
     virtual HRESULT setCurrentFrame(int index) = 0;
+    /// The index last chosen; the breakpoint margin marks that frame's line.
     virtual int currentFrame() = 0;
 
 protected:

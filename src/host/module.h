@@ -21,13 +21,17 @@ class IKJSModuleBase : public IKCoreObject
 public:
     static constexpr QUuid iid{0x5FE9436A, 0x86FA, 0x4809, 0x9F, 0xCC, 0xDE, 0x79, 0x44, 0xDF, 0xA6, 0x54};
 
+    /// The IDE that the module's project belongs to; never null.
     virtual IKQAVEL* ide() = 0;
+    /// Valid until the module is renamed or goes; the editor copies it.
     virtual const WChar* name() = 0;
     /// Announces ModuleRenamed, or refuses with IllegalObjectName.
     virtual HRESULT setName(const WChar* name) = 0;
     /// Unique in its project while the project is open.
     virtual int id() = 0;
+    /// Code or Form, fixed for the module's life; the editor casts by it (asCodeModule, asFormModule).
     virtual ModuleKind kind() = 0;
+    /// Never null while the module is in its project.
     virtual IKJSProject* project() = 0;
     /// Makes this the active module of its project, and that the current project. Opens no window.
     virtual HRESULT activate() = 0;
@@ -78,6 +82,7 @@ public:
     virtual HRESULT run() = 0;
     /// Called after the user opened the form from the project tree, if openCheck() asks for it.
     virtual void openFollowUp() = 0;
+    /// Whether opening the form from the project tree must be followed by openFollowUp().
     virtual bool openCheck() = 0;
 };
 
@@ -95,8 +100,11 @@ class IKJSFunction : public IKCoreObject
 public:
     /// May be null.
     virtual IKJSModuleBase* module() = 0;
+    /// Valid until the function's text changes; the editor copies it.
     virtual const WChar* name() = 0;
+    /// Only a function without parameters runs as a macro.
     virtual int paramCount() = 0;
+    /// Where the function stands in its module's document now.
     virtual FunctionRange range() = 0;
     /// Opens the module with the caret in the function.
     virtual HRESULT show() = 0;

@@ -24,11 +24,14 @@ enum class ToolWindowId {
 class IKOrvWindowState
 {
 public:
+    /// The title that the editor shows for the window.
     virtual void setCaption(const WChar* caption) = 0;
+    /// The window's frame on the screen, in pixels.
     virtual void setLeft(int left) = 0;
     virtual void setTop(int top) = 0;
     virtual void setHeight(int height) = 0;
     virtual void setWidth(int width) = 0;
+    /// What the host last asked for or was told, which the editor follows.
     virtual bool isVisible() = 0;
     /// Asks for the window to be shown or hidden. For a module window the host answers inside the call with
     /// ModuleWindowShow, also when the visibility stays the same, unless the same request is already under way.
@@ -49,6 +52,7 @@ public:
     virtual HRESULT close() = 0;
     /// The window has the user's attention: the host activates its module and announces ModuleSelectionChanged.
     virtual HRESULT activate() = 0;
+    /// The module shown; never null while the window lives.
     virtual IKJSModuleBase* module() = 0;
     /// The window's caret and selection, one object for the window's whole life; null for a form.
     virtual KTextCursor* cursor() = 0;
@@ -67,5 +71,6 @@ class IKOrvToolWindow : public IKCoreObject, public IKOrvWindowState
 public:
     static constexpr QUuid iid{0x754F9CDD, 0xB273, 0x4690, 0xB8, 0xD9, 0xF6, 0xDA, 0x1A, 0xA2, 0xEC, 0x51};
 
+    /// The id under which the editor registered the tool window, 1 to 8.
     virtual ToolWindowId toolId() = 0;
 };

@@ -67,10 +67,13 @@ class IKJSProject : public IKCoreObject
 public:
     static constexpr QUuid iid{0xA1345987, 0xE414, 0x43FB, 0xAF, 0xD5, 0xF2, 0x9C, 0xCE, 0x21, 0xF7, 0xB2};
 
+    /// Valid until the project is renamed; the editor copies it.
     virtual const WChar* projectName() = 0;
     /// Announces RefreshProjectTitles, or refuses with IllegalObjectName.
     virtual HRESULT setName(const WChar* name) = 0;
+    /// The document that holds the project; never null while the project is open.
     virtual IKDocument* hostDocument() = 0;
+    /// Never null.
     virtual IKJSModuleList* modules() = 0;
     /// The module that was last activated, or null.
     virtual IKJSModuleBase* activeModule() = 0;
@@ -82,6 +85,7 @@ public:
     virtual int executionState() = 0;
     /// The top-level functions of all code modules; may be null.
     virtual IKJSFunctionList* functions() = 0;
+    /// The document has changes that are not saved.
     virtual HRESULT setModified(bool modified) = 0;
     /// Runs a line of the immediate window; its output arrives as CommandWindowAppend before the call returns.
     virtual HRESULT runStatement(const WChar* text, const WChar* sourceName) = 0;
@@ -90,19 +94,23 @@ public:
     virtual HRESULT createFunction(const WChar* name, int options) = 0;
     /// A design canvas of the project is about to go.
     virtual void onFormWindowClosing() = 0;
+    /// Completion and tips for the project's code; may be null, and the editor then offers none.
     virtual IScriptCodeModel* codeModel() = 0;
     /// The project's own record; never null.
     virtual ProjectProtection* protection() = 0;
     /// Adds the file as a module; `name` receives the name that it has or would have had.
     virtual FileResult importModule(const QString& path, QString* name) = 0;
+    /// Writes the module's code, or its form, to the file.
     virtual FileResult exportModule(const QString& path, IKJSModuleBase* module) = 0;
     /// Inserts the file's text at the module's caret.
     virtual FileResult insertFile(const QString& path, IKJSModuleBase* module, QString* name) = 0;
     /// False is design mode, in which no event procedure runs.
     virtual HRESULT setRunMode(bool run) = 0;
+    /// The Design Mode command is checked while this answers false.
     virtual bool isRunMode() = 0;
     /// False when the host lets nobody see the project, with or without a password.
     virtual bool isViewable() = 0;
+    /// False when the document's macros are turned off: the editor then runs nothing and sends MacrosDisabled.
     virtual bool macrosEnabled() = 0;
 };
 

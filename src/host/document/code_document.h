@@ -32,6 +32,7 @@ public:
     virtual void undo(int* position, int* anchor) = 0;
     virtual void redo(int* position, int* anchor) = 0;
 
+    /// The module whose text this is; may be null for a document that belongs to none.
     virtual IKJSModuleCode* module() const = 0;
 
     /// An invalid block outside the document. None of these walks the lines.
@@ -39,6 +40,7 @@ public:
     virtual KTextBlock findBlockByNumber(int number) const = 0;
     /// The key that a block notification carries is the block's number at that time.
     virtual KTextBlock findBlockByKey(int key) const = 0;
+    /// Always valid: a document has at least one line.
     virtual KTextBlock firstBlock() const = 0;
     virtual KTextBlock lastBlock() const = 0;
 
@@ -47,6 +49,7 @@ public:
     /// The length of the text plus one for the end of the last line: 1 for an empty document.
     virtual int characterCount() const = 0;
 
+    /// What the Undo and Redo commands are enabled by; changes are announced with 332 and 333.
     virtual bool isUndoAvailable() const = 0;
     virtual bool isRedoAvailable() const = 0;
     /// Names the step that undo would take back, 0 when there is none. A step keeps its id through undo and redo, and
@@ -67,6 +70,7 @@ public:
     /// What lines are laid out with. A change is announced like a change of all text, by 339 alone.
     virtual QTextOption defaultTextOption() const = 0;
     virtual void setDefaultTextOption(const QTextOption& option) = 0;
+    /// The font of every line; the editor sets the one of its font settings.
     virtual QFont defaultFont() const = 0;
     virtual void setDefaultFont(const QFont& font) = 0;
 

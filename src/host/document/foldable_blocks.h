@@ -32,11 +32,13 @@ class KFoldableBlock
 public:
     virtual ~KFoldableBlock() = default;
 
+    /// The region's first and last lines, both shown while it is folded.
     virtual KTextBlock foldBlockStart() const = 0;
     virtual KTextBlock foldBlockEnd() const = 0;
     /// What folding hides: from the end of the first line to the end of the last line but one.
     virtual int foldStart() const = 0;
     virtual int foldEnd() const = 0;
+    /// Folding is per window: another window of the module may show the region open.
     virtual bool isFolded(const IKOrvModuleWindow* window) const = 0;
 
     /// The marker's place and look in the layout below.
@@ -71,11 +73,13 @@ public:
     /// null.
     virtual KFoldableBlockPtr getFoldableBlock(const KTextBlock& block) = 0;
 
+    /// Of the region that starts at the block; None when none does.
     virtual BlockFoldedStatus getBlockFoldedStatus(const KTextBlock& block) = 0;
     /// Folds or unfolds the region that starts at the block and sends 341 with the flag "folded".
     virtual void setBlockFoldedStatus(const KTextBlock& block, bool folded) = 0;
     /// Unfolds every region that hides the block, nested ones too.
     virtual void reveal(const KTextBlock& block) = 0;
+    /// Where the block lies in the registered regions, folded or not; the folding margin draws its lines by it.
     virtual BlockFoldedPosition getBlockFoldedPosition(const KTextBlock& block) = 0;
 
     /// The block itself when it is shown, otherwise the line with the marker that stands for it.
@@ -86,6 +90,7 @@ public:
     virtual int absPos2RelPos(const KTextBlock& block, int position) const = 0;
     virtual int relPos2AbsPos(const KTextBlock& block, int offset) const = 0;
 
+    /// One for each indent guide that crosses the block, which the text widget draws.
     virtual QVector<KDashedLineOffset> getDashedLineOffsetList(const KTextBlock& block) = 0;
 
     /// Between block numbers and visual lines, which count shown lines from 0, by binary search over the folds. A
