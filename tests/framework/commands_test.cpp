@@ -106,6 +106,29 @@ private slots:
             QCOMPARE(outline(id <= menuHelp ? titles[id - menuFile]->menu() : commands->popupMenu(id)), expected[id]);
     }
 
+    void buildsEveryToolBar()
+    {
+        const std::pair<int, QString> expected[] = {
+            {toolBarFile, "File: 171 156 157"},     {toolBarEdit, "Edit: 154 155 158 159 160 161 162"},
+            {toolBarDebug, "Debug: 163"},           {toolBarRun, "Run: 164 165 166 167"},
+            {toolBarLayout, "Layout: 168 169 170"},
+        };
+        EditorFixture editor;
+        const auto bars = editor.window()->findChildren<QToolBar*>();
+        QCOMPARE(bars.size(), 5);
+        for (const auto& [id, outline] : expected) {
+            QToolBar* bar = editor.window()->cmdMgr()->toolBar(id);
+            QStringList buttons;
+            for (QAction* action : bar->actions())
+                buttons << bar->widgetForAction(action)->objectName().section('-', 1);
+            QCOMPARE(bar->windowTitle() + ": " + buttons.join(' '), outline);
+            QCOMPARE(editor.window()->toolBarArea(bar), Qt::TopToolBarArea);
+            // In one row, in the order of their ids.
+            QCOMPARE(bar->y(), bars.first()->y());
+            QVERIFY(id == toolBarFile || bar->x() > editor.window()->cmdMgr()->toolBar(id - 1)->x());
+        }
+    }
+
     void offersWhatTheProductSwitchesOn()
     {
         const auto cleanUp = qScopeGuard([] { QFile::remove(lumrt::lumcmc::userFile()); });
