@@ -12,5 +12,6 @@ inline KCommand* assistantCommand()
     if (lumrt::appName() != "nu" || !application)
         return nullptr;
     const auto* hostWindow = qobject_cast<KxMainWindow*>(application->currentMainWindow());
-    return hostWindow ? hostWindow->commands()->command("VuDoZodoZudodu") : nullptr;
+    KCommands* commands = hostWindow ? hostWindow->commands() : nullptr;
+    return commands ? commands->command("VuDoZodoZudodu") : nullptr;
 }
