@@ -165,6 +165,10 @@ private slots:
         KxOrvCmdMgr* commands = editor.window()->cmdMgr();
         QCOMPARE(entry(editor, menuFile, cmdSave)->text(), "&Save \tCtrl+S");
         QCOMPARE(entry(editor, menuFile, cmdRemove)->text(), "&Remove ");
+        QCOMPARE(entry(editor, menuFile, cmdCloseAndReturn)->text(), "&Close and Return to Zid");
+        QCOMPARE(entry(editor, menuView, cmdViewApplication)->text(), "Zid\tAlt+F11");
+        // The window list lines up with the entries above it even before it names any window.
+        QVERIFY(!entry(editor, menuWindow, cmdRecentWindow5)->icon().isNull());
 
         editor.addProject({""}).setName(u"R&D %1");
         commands->shortcutMgr()->shortcutForCommand(commands->getCmd(cmdUndo))->setUserKey("NONE");
@@ -172,6 +176,7 @@ private slots:
         QCOMPARE(entry(editor, menuFile, cmdRemove)->text(), "&Remove R&&D %1-Module1");
         QCOMPARE(entry(editor, menuEdit, cmdUndo)->text(), "&Undo");
         QCOMPARE(button(editor, btnSave)->toolTip(), "Save R&D %1");
+        QCOMPARE(button(editor, btnViewApplication)->toolTip(), "View Zid");
     }
 
     void toolBarButtonsFollowTheirCommands()
