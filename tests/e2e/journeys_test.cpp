@@ -9,8 +9,16 @@ constexpr QPoint kSecondTab(560, 96);
 constexpr QPoint kCodeCentre(700, 350);
 constexpr QPoint kProjectDockTitle(130, 67);
 constexpr QPoint kTitleBar(100, -10);
-constexpr QPoint kButtonTool(54, 96);
-constexpr QPoint kFormOrigin(268, 137);
+constexpr QPoint kFormOrigin(269, 137);
+// The toolbox's tools lie in rows of eight; these are their places in its table.
+constexpr int kCommandButtonTool = 1;
+constexpr int kLabelTool = 2;
+constexpr int kMultiPageTool = 16;
+
+constexpr QPoint toolAt(int index)
+{
+    return {25 + index % 8 * 29, 96 + index / 8 * 29};
+}
 
 constexpr QRgb kExecutionArrowColor = 0xffd93b;
 
@@ -114,7 +122,7 @@ private slots:
         const QRect button(60, 70, 160, 50);
         user.start({document});
         user.press("alt+i u");
-        user.click(kButtonTool);
+        user.click(toolAt(kCommandButtonTool));
         user.drag(kFormOrigin + button.topLeft(), kFormOrigin + button.bottomRight());
         user.doubleClick(kFormOrigin + button.center());
         user.type("UserForm1.Caption = \"Clicked\";");
@@ -133,6 +141,77 @@ private slots:
                  "function UserForm1_CommandButton1_Click() { UserForm1.Caption = \"Clicked\"; }");
         QVERIFY(modules.value(1).contains("<CommandButton Name=\"CommandButton1\""));
         QVERIFY(!modules.value(1).contains("Clicked"));
+    }
+
+    void layOutAFormByHand()
+    {
+        User user(m_desktop);
+        const QString document = user.writeDocument("Layout", {""});
+        user.start({document});
+        user.press("alt+i u");
+        const auto onForm = [](int x, int y) { return kFormOrigin + QPoint(x, y); };
+        // The canvas tells a gesture from a click by the time that the button is held.
+        const auto slowDrag = [&user](QPoint from, QPoint to) {
+            user.grab(from);
+            user.xdotool({"sleep", "0.4"});
+            user.moveTo((from + to) / 2);
+            user.moveTo(to);
+            user.drop();
+        };
+
+        user.click(toolAt(kCommandButtonTool));
+        user.click(onForm(20, 20));
+        user.drag(toolAt(kLabelTool), onForm(200, 20));
+        user.click(toolAt(kMultiPageTool));
+        slowDrag(onForm(20, 100), onForm(320, 250));
+
+        slowDrag(onForm(80, 40), onForm(380, 140));
+        slowDrag(onForm(380, 160), onForm(380, 200));
+        user.xdotool({"keydown", "ctrl"});
+        slowDrag(onForm(380, 150), onForm(380, 290));
+        user.xdotool({"keyup", "ctrl"});
+
+        user.click(onForm(200, 40));
+        slowDrag(onForm(320, 40), onForm(420, 40));
+        user.click(onForm(380, 150));
+        user.xdotool({"keydown", "ctrl"});
+        user.click(onForm(380, 290));
+        user.xdotool({"keyup", "ctrl"});
+        user.press("alt+o l v");
+
+        // The first click selects the MultiPage, the second enters its first page; they must not make a double click.
+        user.click(onForm(46, 111));
+        user.xdotool({"sleep", "0.6"});
+        user.click(onForm(46, 111));
+        user.xdotool({"click", "3"});
+        user.press("Up Return");
+        user.awaitWindow("Page Order");
+        // From the list past OK and Cancel to Move Down, as Move Up is disabled on the first page.
+        user.press("Tab Tab Tab space Return");
+        user.awaitEditor();
+        user.press("ctrl+s");
+        user.quit();
+
+        const QString form = savedModules(document).value(1);
+        const auto element = [&form](const QString& name) {
+            const QRegularExpression pattern("<(\\w+) Name=\"" + name + "\"[^>]*>");
+            return pattern.match(form).captured(0);
+        };
+        const auto hasPixels = [&element](const QString& name, const char* property, int pixels) {
+            constexpr int kEmuPerPixel = 9525;
+            const QString value = QString::number(pixels * kEmuPerPixel);
+            return element(name).contains(QStringLiteral(" %1=\"%2\"").arg(QLatin1String(property), value));
+        };
+        QVERIFY2(hasPixels("Label1", "Left", 200) && hasPixels("Label1", "Width", 220), qPrintable(form));
+        QVERIFY2(hasPixels("MultiPage1", "Top", 100) && hasPixels("MultiPage1", "Width", 301), qPrintable(form));
+        QVERIFY2(form.indexOf("Name=\"Page2\"") < form.indexOf("Name=\"Page1\""), qPrintable(form));
+        const int column = form.indexOf("<VLayout Name=\"VLayout1\"");
+        QVERIFY2(column > 0 && column < form.indexOf("Name=\"CommandButton1\"")
+                     && form.indexOf("Name=\"CommandButton1\"") < form.indexOf("Name=\"CommandButton2\"")
+                     && form.indexOf("Name=\"CommandButton2\"") < form.indexOf("</VLayout>"),
+                 qPrintable(form));
+        QVERIFY2(hasPixels("CommandButton1", "Height", 80) && hasPixels("CommandButton2", "Height", 80),
+                 qPrintable(form));
     }
 
     void replaceAcrossProjects()

@@ -207,10 +207,25 @@ private slots:
     {
         PropertyFixture f;
         auto* categories = f.window()->findChild<QTreeWidget*>("categoryOrderTreeWidget");
-        categories->topLevelItem(0)->setExpanded(false);
-        f.drop(ctLabel, {10, 10});
-        QVERIFY(!categories->topLevelItem(0)->isExpanded());
-        QVERIFY(categories->topLevelItem(1)->isExpanded());
+        const auto heading = [categories](int category) {
+            for (int i = 0; i < categories->topLevelItemCount(); ++i) {
+                if (categories->topLevelItem(i)->data(valueColumn, categoryRole) == category)
+                    return categories->topLevelItem(i);
+            }
+            return static_cast<QTreeWidgetItem*>(nullptr);
+        };
+        heading(categoryBehavior)->setExpanded(false);
+        f.drop(ctScrollBar, {10, 10});
+        QVERIFY(!heading(categoryBehavior)->isExpanded());
+        QVERIFY(heading(categoryData)->isExpanded());
+
+        // Forgotten by a tree that lacks it, the category is new again to the next one.
+        heading(categoryScroll)->setExpanded(false);
+        f.drop(ctLabel, {100, 10});
+        QVERIFY(!heading(categoryScroll));
+        f.click({20, 30});
+        QVERIFY(heading(categoryScroll)->isExpanded());
+        QVERIFY(!heading(categoryBehavior)->isExpanded());
     }
 
     void followsTheCanvasThatTakesTheFocus()

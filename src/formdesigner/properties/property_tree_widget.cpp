@@ -145,13 +145,12 @@ void KxOrvPropertyTreeWidget::showSelection(KJsSelection* selection, int selecto
 void KxOrvPropertyTreeWidget::clearTree()
 {
     applyPendingRows();
+    // Only the tree that goes says what stays collapsed: a category that it lacked is new to the next one.
+    m_collapsedCategories.clear();
     for (int i = 0; !m_alphabetic && i < topLevelItemCount(); ++i) {
         const QTreeWidgetItem* heading = topLevelItem(i);
-        const int category = heading->data(valueColumn, categoryRole).toInt();
-        if (heading->isExpanded())
-            m_collapsedCategories.remove(category);
-        else
-            m_collapsedCategories.insert(category);
+        if (!heading->isExpanded())
+            m_collapsedCategories.insert(heading->data(valueColumn, categoryRole).toInt());
     }
     m_rows.clear();
     m_unappliedRows.clear();
