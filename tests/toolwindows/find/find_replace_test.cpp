@@ -56,6 +56,19 @@ private slots:
         QVERIFY(f.edit()->hasFocus());
     }
 
+    void takesTheWordAtTheCaretButKeepsTheTextWhenThereIsNone()
+    {
+        FindFixture f;
+        f.addModule("one two;");
+        f.openFind("tw");
+        f.select(8, 8);
+        f.press(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(f.findBox()->currentText(), "tw");
+        f.select(5, 5);
+        f.press(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(f.findBox()->currentText(), "two");
+    }
+
     void wrapsAroundModulesInBothDirections()
     {
         FindFixture f;
