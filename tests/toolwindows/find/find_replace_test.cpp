@@ -236,6 +236,22 @@ private slots:
         QCOMPARE(f.scopeBox()->currentText(), "CurrentModule");
     }
 
+    void theFunctionScopeWidensToTheModuleOutsideEveryFunction()
+    {
+        FindFixture f;
+        CodeModule* module = f.addModule("function a() { x; }\nx;\nfunction b() { x; }");
+        f.settings()->setShowMessage(false);
+        f.select(15, 15);
+        f.openReplace("x", "y");
+        f.chooseScope(Settings::CurrentFunction);
+        f.select(38, 38);
+        QCOMPARE(f.scopeBox()->currentText(), "CurrentFunction(b)");
+        f.select(20, 20);
+        QCOMPARE(f.scopeBox()->currentText(), "CurrentModule");
+        f.click("ReplaceAll");
+        QCOMPARE(module->text(), "function a() { y; }\ny;\nfunction b() { y; }");
+    }
+
     void keepsHistoryAndOptionsOverARestart()
     {
         FindFixture f;
