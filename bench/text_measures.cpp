@@ -15,8 +15,8 @@
 namespace {
 
 constexpr std::string_view statement = "total += Math.round(sheet.cells(row, 2).value * rate); ";
-// The generated code has it about twice a line.
-constexpr char frequentLetter = 'r';
+// The generated code has it nearly twice a line, the most of any letter.
+constexpr char frequentLetter = 'e';
 constexpr int pagesBeforeTurningBack = 50;
 
 Samples timePaging(QAbstractScrollArea* edit, int count)

@@ -166,7 +166,7 @@ private slots:
         writeUserFile(contents);
         EditorFixture editor;
         QCOMPARE(shortcut(editor, cmdRunMacro)->key(), QKeySequence(Qt::Key_F5));
-        QCOMPARE(managers(editor).findReplaceMgr()->defaultFixedWidth(), 340);
+        QCOMPARE(managers(editor).findReplaceMgr()->defaultFixedWidth(), 420);
 
         managers(editor).minimapMgr()->setScale(3);
         editor.restart();

@@ -103,9 +103,13 @@ void KxOrvFindReplaceWidget::initOnShow()
     restoreScope();
 
     QComboBox* box = m_ui.find.box;
-    if (m_settings->autoFillFindContent() && scopeType() != KxOrvFindReplaceMgr::CurrentSelection) {
+    // With nothing at the caret, the text that the user was looking for stays.
+    const QString word = m_settings->autoFillFindContent() && scopeType() != KxOrvFindReplaceMgr::CurrentSelection
+                             ? m_edit->selectedTextOrWord()
+                             : QString();
+    if (!word.isEmpty()) {
         const QSignalBlocker searchOnce(box);
-        box->setEditText(m_edit->selectedTextOrWord());
+        box->setEditText(word);
         addToHistory(m_ui.find, findText());
     }
     box->lineEdit()->selectAll();

@@ -58,8 +58,11 @@ void KxOrvFindReplaceWidget::onCodeModuleDestroy(IKJSModuleCode* module)
 void KxOrvFindReplaceWidget::onCusorPostionChanged()
 {
     m_search = {};
+    const int chosenType = scopeType();
     const SearchScope scope = searchScope();
-    if (scope.isPartOfModule())
+    if (scope.type != chosenType)
+        doRealTimeFind(findText()); // Every editor shows what the wider scope holds.
+    else if (scope.isPartOfModule())
         markMatches(m_module, scope);
 }
 
@@ -82,10 +85,17 @@ void KxOrvFindReplaceWidget::realTimeFind(const QString& text, FindEvent event, 
             findInModule(each, event, text, scope);
         break;
     }
-    case FindEvent::ModuleChanged:
-        if (m_matchCache.contains(module))
-            findInModule(module, event, text, searchScope());
+    case FindEvent::ModuleChanged: {
+        if (!m_matchCache.contains(module))
+            break;
+        const int chosenType = scopeType();
+        const SearchScope scope = searchScope();
+        if (scope.type == chosenType)
+            findInModule(module, event, text, scope);
+        else
+            realTimeFind(text, FindEvent::SearchAnew, nullptr); // The wider scope reaches the other editors too.
         break;
+    }
     case FindEvent::ModuleDestroyed:
         updateMatchCache(module, {}, event);
         break;
@@ -125,8 +135,10 @@ SearchScope KxOrvFindReplaceWidget::searchScope()
         for (const KTextCursor& cursor : m_edit->multiCursors())
             scope.ranges << selectedRange(cursor);
     } else if (scope.type == KxOrvFindReplaceMgr::CurrentFunction) {
-        m_ui.scope->refreshItems(scope.type);
-        if (IKJSFunction* function = currentFunction())
+        // Outside every function the box can show only the module, so that is what is searched.
+        restoreScope();
+        scope.type = scopeType();
+        if (IKJSFunction* function = scope.type == KxOrvFindReplaceMgr::CurrentFunction ? currentFunction() : nullptr)
             scope.ranges << CharRange{function->range().start, function->range().end};
     }
     return scope;

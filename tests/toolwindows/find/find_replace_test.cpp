@@ -56,6 +56,19 @@ private slots:
         QVERIFY(f.edit()->hasFocus());
     }
 
+    void takesTheWordAtTheCaretButKeepsTheTextWhenThereIsNone()
+    {
+        FindFixture f;
+        f.addModule("one two;");
+        f.openFind("tw");
+        f.select(8, 8);
+        f.press(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(f.findBox()->currentText(), "tw");
+        f.select(5, 5);
+        f.press(Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(f.findBox()->currentText(), "two");
+    }
+
     void wrapsAroundModulesInBothDirections()
     {
         FindFixture f;
@@ -221,6 +234,22 @@ private slots:
         f.select(0, 0);
         f.openFind("x");
         QCOMPARE(f.scopeBox()->currentText(), "CurrentModule");
+    }
+
+    void theFunctionScopeWidensToTheModuleOutsideEveryFunction()
+    {
+        FindFixture f;
+        CodeModule* module = f.addModule("function a() { x; }\nx;\nfunction b() { x; }");
+        f.settings()->setShowMessage(false);
+        f.select(15, 15);
+        f.openReplace("x", "y");
+        f.chooseScope(Settings::CurrentFunction);
+        f.select(38, 38);
+        QCOMPARE(f.scopeBox()->currentText(), "CurrentFunction(b)");
+        f.select(20, 20);
+        QCOMPARE(f.scopeBox()->currentText(), "CurrentModule");
+        f.click("ReplaceAll");
+        QCOMPARE(module->text(), "function a() { y; }\ny;\nfunction b() { y; }");
     }
 
     void keepsHistoryAndOptionsOverARestart()
