@@ -21,6 +21,9 @@ constexpr QPoint toolAt(int index)
 }
 
 constexpr QRgb kExecutionArrowColor = 0xffd93b;
+// The colour that an icon's neutral strokes take in each skin.
+constexpr QRgb kLightSkinStrokeColor = 0x424a57;
+constexpr QRgb kDarkSkinStrokeColor = 0xd4d8de;
 
 } // namespace
 
@@ -40,6 +43,17 @@ class JourneysTest : public QObject
                 return y;
         }
         return 0;
+    }
+
+    bool editorShows(const User& user, QRgb color) const
+    {
+        const QImage window = m_desktop.screenshot().copy(m_desktop.geometry(user.editor()));
+        for (int y = 0; y < window.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(window.constScanLine(y));
+            if (std::any_of(row, row + window.width(), [&](QRgb c) { return (c & RGB_MASK) == color; }))
+                return true;
+        }
+        return false;
     }
 
     static void awaitOutput(User& user, const QString& words)
@@ -235,6 +249,26 @@ private slots:
         user.awaitCleanExit();
         QCOMPARE(savedModules(first), QStringList({"let price = 1;", "price += costs;\n// price"}));
         QCOMPARE(savedModules(second), QStringList("\nalert(price, price);"));
+    }
+
+    // Qt prints what it cannot draw, such as a style sheet that it cannot parse or an image that it cannot scale.
+    void changeSkinsAtAFractionalScale()
+    {
+        User user(m_desktop);
+        user.setVariable("QT_SCALE_FACTOR", "1.5");
+        user.start({"--skin", "dark"});
+        user.await("light icons", [&] {
+            return editorShows(user, kDarkSkinStrokeColor) && !editorShows(user, kLightSkinStrokeColor);
+        });
+        user.press("alt+e Escape Escape alt+F11");
+        user.awaitWindow(kHostTitle);
+        user.press("alt+k Up alt+e");
+        user.awaitEditor();
+        user.await("the same icons dark", [&] {
+            return editorShows(user, kLightSkinStrokeColor) && !editorShows(user, kDarkSkinStrokeColor);
+        });
+        user.press("alt+e Escape Escape");
+        user.quit();
     }
 
     void rearrangeWindowsAndRestart()

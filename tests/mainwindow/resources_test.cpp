@@ -3,6 +3,7 @@
 #include "support/test_main.h"
 
 #include <QLabel>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -56,6 +57,43 @@ private slots:
                 QVERIFY2(empty ? visible == 0 : visible > 10 && !seen.contains(image), qPrintable(name));
                 seen.append(image);
             }
+        }
+    }
+
+    // One family: one pixel to the unit on the 16-pixel grid (padded or cropped for a fixed slot), the stroke width of
+    // the root alone, a few colours, and nothing that needs a font, a raster or an SVG renderer beyond the basic one.
+    void everyVectorIconKeepsToTheFamilysRules()
+    {
+        const QStringList shapes = {"svg", "g", "path", "rect", "circle", "ellipse", "line", "polyline", "polygon"};
+        const QStringList palette = {"none",    "#424a57", "#858c96", "#2f86e8", "#e5484d", "#2fa35a",
+                                     "#eba817", "#a066e0", "#ffffff", "#ffd93b", "#a87408"};
+        const QStringList forbidden = {"stroke-width", "style", "class", "transform", "href"};
+        const QFileInfoList files = QDir(":/qavel").entryInfoList({"*.svg"});
+        QCOMPARE(files.size(), 146);
+        for (const QFileInfo& file : files) {
+            const QString name = file.fileName();
+            QXmlStreamReader reader(resourceText(name));
+            while (!reader.atEnd()) {
+                if (reader.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                const QString element = reader.name().toString();
+                QVERIFY2(shapes.contains(element), qPrintable(name + ": " + element));
+                const QXmlStreamAttributes attributes = reader.attributes();
+                for (const QXmlStreamAttribute& attribute : attributes) {
+                    const QString key = attribute.name().toString();
+                    QVERIFY2(!forbidden.contains(key), qPrintable(name + ": " + key));
+                    if (key == "fill" || key == "stroke")
+                        QVERIFY2(palette.contains(attribute.value().toString()), qPrintable(name + ": " + key));
+                }
+                if (element == "svg") {
+                    const QStringList box = attributes.value("viewBox").toString().split(' ');
+                    QCOMPARE(box.size(), 4);
+                    QVERIFY2(QStringList({"14", "16", "24"}).contains(box[2]) && box[2] == box[3], qPrintable(name));
+                    QCOMPARE(attributes.value("width").toString(), box[2]);
+                    QCOMPARE(attributes.value("height").toString(), box[3]);
+                }
+            }
+            QVERIFY2(!reader.hasError(), qPrintable(name + ": " + reader.errorString()));
         }
     }
 
