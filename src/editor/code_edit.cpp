@@ -24,6 +24,17 @@ namespace {
 constexpr int kSpacesPerTab = 4;
 constexpr QRgb kFoldShade = qRgba(119, 119, 119, 64);
 
+// Four fills cover the pixels of a one-pixel pen's rectangle, at any scale, in a fraction of the time that its stroke
+// takes across the whole width, and none of them twice.
+void paintFrame(QPainter& painter, const QRect& frame, const QColor& colour)
+{
+    const QRectF edges = QRectF(frame).translated(-0.5, -0.5);
+    painter.fillRect(QRectF(edges.left(), edges.top(), edges.width(), 1), colour);
+    painter.fillRect(QRectF(edges.left(), edges.bottom() - 1, edges.width(), 1), colour);
+    painter.fillRect(QRectF(edges.left(), edges.top() + 1, 1, edges.height() - 2), colour);
+    painter.fillRect(QRectF(edges.right() - 1, edges.top() + 1, 1, edges.height() - 2), colour);
+}
+
 } // namespace
 
 KxOrvCodeEdit::KxOrvCodeEdit(IKOrvCodeDocument* document, IKOrvModuleWindow* window, QWidget* parent)
@@ -193,9 +204,8 @@ void KxOrvCodeEdit::paintEvent(QPaintEvent* event)
         return;
 
     QPainter painter(viewport());
-    painter.setPen(highlightColor());
     // The lower edge lies just below the line, whose last row of pixels belongs to the underscores.
-    painter.drawRect(0, cursorRect().top(), viewport()->width() - 1, lineHeight());
+    paintFrame(painter, QRect(0, cursorRect().top(), viewport()->width(), lineHeight() + 1), highlightColor());
     if (m_foldHighlightRect.isValid())
         painter.fillRect(m_foldHighlightRect, QColor::fromRgba(kFoldShade));
 }

@@ -22,6 +22,23 @@ constexpr QRgb findModeMatchColor = 0xff909c7e;
 constexpr int guideShortening = 6;
 constexpr int caretMarkerWidth = 4;
 
+// Unscaled, the dashes that a one-pixel pen would stroke are filled, which takes a fraction of the time; each line
+// starts its pattern afresh.
+void fillDashes(QPainter& painter, const QVector<QLine>& verticalLines)
+{
+    constexpr int dash = 4;
+    constexpr int period = dash + 2;
+    QVector<QRect> dashes;
+    for (const QLine& line : verticalLines) {
+        for (int y = line.y1(); y <= line.y2(); y += period)
+            dashes.append(QRect(line.x1(), y, 1, qMin(dash, line.y2() - y + 1)));
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::gray);
+    painter.drawRects(dashes);
+    painter.setBrush(Qt::NoBrush);
+}
+
 void appendSelectionRanges(const KTextPaintContext& context, const KTextBlock& block, const KLineLayout& layout,
                            std::vector<KStyledRange>& ranges)
 {
@@ -154,6 +171,10 @@ void KxOrvPlainTextEdit::paintIndentGuides(QPainter& painter, const QVector<Visi
             const int x = qRound(guide.x) - offset;
             guides.append({x, rect.top(), x, rect.bottom() - (guide.shortened ? guideShortening : 0)});
         }
+    }
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
+        fillDashes(painter, guides);
+        return;
     }
     QPen pen(Qt::gray, 1, Qt::DashLine, Qt::SquareCap, Qt::RoundJoin);
     pen.setCosmetic(true); // At a fractional scale the guides would differ in width.

@@ -9,6 +9,7 @@
 #include "support/test_main.h"
 
 #include <QBackingStore>
+#include <QPainter>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
@@ -166,6 +167,33 @@ private slots:
         QVERIFY(bar->value() > 0 && text.isCursorInSight());
         text.type("<Home><Return><Shift+End><Backspace>");
         QCOMPARE(bar->maximum(), 0);
+    }
+
+    void indentGuidesAreDashedAsByAPen()
+    {
+        TextFixture text("function f() {\n\tif (a) {\n\t\tb();\n\t\tc();\n\t}\n}\n|");
+        const QImage shown = onScreen(text.edit->viewport());
+        QImage stroked(shown.size(), QImage::Format_RGB32);
+        stroked.fill(Qt::white);
+        QPainter painter(&stroked);
+        QPen pen(Qt::gray, 1, Qt::DashLine, Qt::SquareCap, Qt::RoundJoin);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+
+        int columns = 0;
+        const QVector<KxOrvPlainTextEdit::VisibleLine> lines = text.edit->visibleLines(text.edit->viewport()->rect());
+        for (const auto& [block, rect] : lines) {
+            const QVector<KDashedLineOffset> guides = text.edit->foldableBlocks()->getDashedLineOffsetList(block);
+            for (const KDashedLineOffset& guide : guides) {
+                const int x = qRound(guide.x);
+                painter.drawLine(x, rect.top(), x, rect.bottom() - (guide.shortened ? 6 : 0));
+                for (int y = rect.top(); y <= rect.bottom(); ++y)
+                    QCOMPARE(shown.pixel(x, y) == QColor(Qt::gray).rgb(),
+                             stroked.pixel(x, y) == QColor(Qt::gray).rgb());
+                ++columns;
+            }
+        }
+        QCOMPARE(columns, 6);
     }
 
     void findMatchesHaveTheirColours()

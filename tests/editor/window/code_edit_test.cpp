@@ -108,6 +108,25 @@ private slots:
         QCOMPARE(reports.last(), QVariantList({10, 3, 3, 2, 9, 3}));
     }
 
+    void theCurrentLineIsFramedEdgeToEdge()
+    {
+        EditorRig rig("a\nb\nc");
+        rig.goTo(1);
+        KxOrvCodeEdit* edit = rig.edit();
+        const QImage shown = edit->viewport()->grab().toImage();
+        const QRect line(0, edit->cursorRect().top(), edit->viewport()->width(), edit->lineHeight() + 1);
+        const QRgb frame = edit->highlightColor().rgb();
+        for (const QPoint& point : {line.topLeft(), line.topRight(), line.bottomLeft(), line.bottomRight(),
+                                    QPoint(line.center().x(), line.top()), QPoint(line.center().x(), line.bottom()),
+                                    QPoint(line.left(), line.center().y()), QPoint(line.right(), line.center().y())}) {
+            QCOMPARE(shown.pixel(point), frame);
+        }
+        for (const QPoint& point : {line.topLeft() + QPoint(1, 1), line.bottomRight() - QPoint(1, 1),
+                                    line.topRight() - QPoint(0, 1), line.bottomLeft() + QPoint(0, 1)}) {
+            QVERIFY(shown.pixel(point) != frame);
+        }
+    }
+
     void fontFollowsTheSettings()
     {
         EditorRig rig("\tx\n    x");
