@@ -149,11 +149,22 @@ private slots:
         QCOMPARE(readFile(precious), "precious");
     }
 
+    void closedProjectIsNeitherChangedNorExported_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("unviewable") << false;
+        QTest::newRow("locked") << true;
+    }
+
     void closedProjectIsNeitherChangedNorExported()
     {
+        QFETCH(bool, locked);
         EditorFixture editor;
         Project& project = editor.addProject({"secret();"});
-        project.setViewable(false);
+        if (locked)
+            *project.protection() = {"Project", {}, {}, "0123", 0, true};
+        else
+            project.setViewable(false);
         const ModalResponder user(choose({}, QDialogButtonBox::No));
 
         for (const int id : {cmdSave, cmdImportFile, cmdExportFile, cmdRemove, cmdInsertModule, cmdInsertFile}) {
@@ -163,8 +174,10 @@ private slots:
         QCOMPARE(user.count(), 0);
         QCOMPARE(project.codeModules().size(), 1);
 
-        QVERIFY(editor.trigger(cmdProjectProperty));
-        QCOMPARE(user.texts(), QStringList{"Project is unviewable"});
+        if (!locked) {
+            QVERIFY(editor.trigger(cmdProjectProperty));
+            QCOMPARE(user.texts(), QStringList{"Project is unviewable"});
+        }
     }
 
     void windowMenuListsTheNewestWindows()
