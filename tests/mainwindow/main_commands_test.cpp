@@ -131,6 +131,35 @@ private slots:
         QCOMPARE(user.lastText(), path + " content error");
     }
 
+    void exportProposesTheModuleNameInTheLastFolder()
+    {
+        EditorFixture editor;
+        const QTemporaryDir folder;
+        writeFile(folder.filePath("Tools.js"), "tool();");
+        Project& project = editor.addProject();
+        QStringList proposals;
+        const ModalResponder user([&](QWidget* window) {
+            auto* files = qobject_cast<QFileDialog*>(window);
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            if (files->acceptMode() == QFileDialog::AcceptOpen) {
+                name->setText(folder.filePath("Tools.js"));
+                static_cast<QDialog*>(files)->accept();
+            } else {
+                proposals.append(files->directory().filePath(name->text()));
+                files->reject();
+            }
+        });
+
+        QVERIFY(editor.trigger(cmdImportFile));
+        editor.addForm()->activate();
+        QVERIFY(editor.trigger(cmdExportFile));
+        QVERIFY(editor.trigger(cmdExportFile));
+        project.codeModules().last()->activate();
+        QVERIFY(editor.trigger(cmdExportFile));
+        QCOMPARE(proposals, QStringList({folder.filePath("UserForm1.uf"), folder.filePath("UserForm1.uf"),
+                                         folder.filePath("Tools.js")}));
+    }
+
     void importReportIsAPlainFileBesideTheImportedOne()
     {
         const QTemporaryDir root;
