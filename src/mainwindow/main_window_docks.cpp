@@ -69,31 +69,35 @@ KxOrvWatchWidget* createWatchView(KxOrvWatchTreeWidget::Kind kind, QWidget* pare
     return view;
 }
 
-// The move, resize or change of visibility that the host asks for, fixed at the time of asking.
+// The move, resize or change of visibility that the host asks for. The other coordinate is read when the request is
+// carried out, so that a change of x and a change of y asked for in a row both take effect.
 std::function<void()> toolWindowRequest(QDockWidget* dock, HostNotify code, int value)
 {
-    const auto moveTo = [dock](QPoint pos) {
-        return [dock, pos] {
-            dock->setFloating(true);
-            dock->move(pos);
-        };
-    };
-    const auto resizeTo = [dock](QSize size) {
-        return [dock, size] {
-            dock->setFloating(true);
-            dock->resize(size);
-        };
-    };
-
     switch (code) {
     case HostNotify::ToolWindowLeft:
-        return moveTo({value, dock->y()});
+        return [dock, value] {
+            const int y = dock->y();
+            dock->setFloating(true);
+            dock->move(value, y);
+        };
     case HostNotify::ToolWindowTop:
-        return moveTo({dock->x(), value});
+        return [dock, value] {
+            const int x = dock->x();
+            dock->setFloating(true);
+            dock->move(x, value);
+        };
     case HostNotify::ToolWindowHeight:
-        return resizeTo({dock->width(), value});
+        return [dock, value] {
+            const int width = dock->width();
+            dock->setFloating(true);
+            dock->resize(width, value);
+        };
     case HostNotify::ToolWindowWidth:
-        return resizeTo({value, dock->height()});
+        return [dock, value] {
+            const int height = dock->height();
+            dock->setFloating(true);
+            dock->resize(value, height);
+        };
     default:
         return [dock, value] { dock->setVisible(value != 0); };
     }

@@ -3,6 +3,7 @@
 #include "mainwindow/areas/drop_data.h"
 #include "mainwindow/areas/mask_widget.h"
 #include "mainwindow/areas/mdi_area_dialog.h"
+#include "model/module_window.h"
 #include "support/test_main.h"
 
 #include <QTabBar>
@@ -286,6 +287,28 @@ private slots:
         ask(HostNotify::ModuleWindowState, int(ModuleWindowState::Docked));
         QCOMPARE(gridOf(editor.window()->mainMdiArea()), "1 2");
         QTRY_VERIFY(!individual);
+    }
+
+    void individualWindowTellsItsModulesItsState()
+    {
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 2);
+        KxOrvMdiAreaDialog* window = tearOut(subs[0]);
+        QVERIFY(window && dropTab(subs[1], window->area()->currentTabWindow(), {5, 5}));
+        const auto states = [&subs] {
+            QList<ModuleWindowState> states;
+            for (const KxOrvSubWindow* sub : subs)
+                states.append(static_cast<ModuleWindow*>(sub->moduleWindow())->windowState());
+            return states;
+        };
+
+        for (const ModuleWindowState state :
+             {ModuleWindowState::Minimized, ModuleWindowState::Maximized, ModuleWindowState::Normal}) {
+            window->setWindowState(state == ModuleWindowState::Minimized   ? Qt::WindowMinimized
+                                   : state == ModuleWindowState::Maximized ? Qt::WindowMaximized
+                                                                           : Qt::WindowNoState);
+            QCOMPARE(states(), QList<ModuleWindowState>({state, state}));
+        }
     }
 
     void areasStayConsistentThroughRandomRearranging()

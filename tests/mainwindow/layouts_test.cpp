@@ -161,15 +161,22 @@ private slots:
     {
         EditorFixture editor;
         const QDockWidget* dock = editor.window()->projectDock();
+        IKOrvToolWindow* explorer = recordOf(editor, ToolWindowId::ProjectExplorer);
         for (int width : {500, 321})
-            editor.ide().notify(HostNotify::ToolWindowWidth, recordOf(editor, ToolWindowId::ProjectExplorer), &width);
+            editor.ide().notify(HostNotify::ToolWindowWidth, explorer, &width);
+        int left = 40, top = 60, height = 222;
+        editor.ide().notify(HostNotify::ToolWindowLeft, explorer, &left);
+        editor.ide().notify(HostNotify::ToolWindowHeight, explorer, &height);
+        editor.ide().notify(HostNotify::ToolWindowTop, explorer, &top);
         recordOf(editor, ToolWindowId::CommandWindow)->setVisible(false);
         editor.ide().notify(HostNotify::EnterDebugLayout);
         QVERIFY(!dock->isFloating() && editor.window()->commandDock()->isVisible());
 
         editor.ide().notify(HostNotify::LeaveDebugLayout);
         QVERIFY(dock->isFloating() && editor.window()->commandDock()->isHidden());
-        QCOMPARE(dock->width(), 321);
+        QCOMPARE(dock->size(), QSize(321, 222));
+        // The first move comes before the window has a frame, so it may be off by the frame's width.
+        QVERIFY2((dock->pos() - QPoint(40, 60)).manhattanLength() <= 4, qPrintable(QString::number(dock->x())));
     }
 
     void styleSheetLengthsAreScaled()

@@ -131,6 +131,35 @@ private slots:
         QCOMPARE(user.lastText(), path + " content error");
     }
 
+    void exportProposesTheModuleNameInTheLastFolder()
+    {
+        EditorFixture editor;
+        const QTemporaryDir folder;
+        writeFile(folder.filePath("Tools.js"), "tool();");
+        Project& project = editor.addProject();
+        QStringList proposals;
+        const ModalResponder user([&](QWidget* window) {
+            auto* files = qobject_cast<QFileDialog*>(window);
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            if (files->acceptMode() == QFileDialog::AcceptOpen) {
+                name->setText(folder.filePath("Tools.js"));
+                static_cast<QDialog*>(files)->accept();
+            } else {
+                proposals.append(files->directory().filePath(name->text()));
+                files->reject();
+            }
+        });
+
+        QVERIFY(editor.trigger(cmdImportFile));
+        editor.addForm()->activate();
+        QVERIFY(editor.trigger(cmdExportFile));
+        QVERIFY(editor.trigger(cmdExportFile));
+        project.codeModules().last()->activate();
+        QVERIFY(editor.trigger(cmdExportFile));
+        QCOMPARE(proposals, QStringList({folder.filePath("UserForm1.uf"), folder.filePath("UserForm1.uf"),
+                                         folder.filePath("Tools.js")}));
+    }
+
     void importReportIsAPlainFileBesideTheImportedOne()
     {
         const QTemporaryDir root;
@@ -149,11 +178,22 @@ private slots:
         QCOMPARE(readFile(precious), "precious");
     }
 
+    void closedProjectIsNeitherChangedNorExported_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("unviewable") << false;
+        QTest::newRow("locked") << true;
+    }
+
     void closedProjectIsNeitherChangedNorExported()
     {
+        QFETCH(bool, locked);
         EditorFixture editor;
         Project& project = editor.addProject({"secret();"});
-        project.setViewable(false);
+        if (locked)
+            *project.protection() = {"Project", {}, {}, "0123", 0, true};
+        else
+            project.setViewable(false);
         const ModalResponder user(choose({}, QDialogButtonBox::No));
 
         for (const int id : {cmdSave, cmdImportFile, cmdExportFile, cmdRemove, cmdInsertModule, cmdInsertFile}) {
@@ -163,8 +203,10 @@ private slots:
         QCOMPARE(user.count(), 0);
         QCOMPARE(project.codeModules().size(), 1);
 
-        QVERIFY(editor.trigger(cmdProjectProperty));
-        QCOMPARE(user.texts(), QStringList{"Project is unviewable"});
+        if (!locked) {
+            QVERIFY(editor.trigger(cmdProjectProperty));
+            QCOMPARE(user.texts(), QStringList{"Project is unviewable"});
+        }
     }
 
     void windowMenuListsTheNewestWindows()
