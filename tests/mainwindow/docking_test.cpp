@@ -288,6 +288,28 @@ private slots:
         QTRY_VERIFY(!individual);
     }
 
+    void windowsOfAModuleKeepTheirNumbersWhileTheyMove()
+    {
+        EditorFixture editor;
+        IKJSModuleBase* module = openTabs(editor, 1).first()->module();
+        QVERIFY(editor.trigger(cmdNewSubWindow));
+        QVERIFY(editor.trigger(cmdNewSubWindow));
+        const auto numbers = [&] {
+            QStringList seen;
+            for (IKOrvModuleWindow* window : windowsOf(module))
+                seen.append(editor.window()->findSubWindow(window)->windowTitle().section(' ', -1));
+            return seen.join(' ');
+        };
+        IKOrvModuleWindow* second = windowsOf(module).at(1);
+
+        for (const ModuleWindowState state : {ModuleWindowState::Normal, ModuleWindowState::Docked}) {
+            int value = int(state);
+            editor.ide().notify(HostNotify::ModuleWindowState, second, &value);
+            deletePendingWidgets();
+            QCOMPARE(numbers(), "1 2 3");
+        }
+    }
+
     void areasStayConsistentThroughRandomRearranging()
     {
         EditorFixture editor;
