@@ -104,6 +104,15 @@ void verifyAreas(const KxOrvMainWindow* window)
     QCOMPARE(window->recentSubWindows().size(), tabCount);
     for (const KxOrvSubWindow* sub : window->allSubWindows())
         QCOMPARE(sub->moduleWindow()->isVisible(), sub->tabWindow() != nullptr);
+    // Titles number a module's windows in the module's order.
+    for (IKJSModuleBase* module : itemsOf(window->ide()->currentProject()->modules())) {
+        const QVector<IKOrvModuleWindow*> windows = windowsOf(module);
+        int number = 0;
+        for (IKOrvModuleWindow* moduleWindow : windows) {
+            if (const KxOrvSubWindow* sub = window->findSubWindow(moduleWindow); sub && windows.size() > 1)
+                QVERIFY(sub->windowTitle().endsWith(QStringLiteral(" : %1").arg(++number)));
+        }
+    }
     if (tabCount > 0) {
         const KxOrvSubWindow* active = window->activeSubWindow();
         QVERIFY(active->area() && active->area()->currentSubWindow() == active);
