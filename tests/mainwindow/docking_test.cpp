@@ -105,6 +105,15 @@ void verifyAreas(const KxOrvMainWindow* window)
     QCOMPARE(window->recentSubWindows().size(), tabCount);
     for (const KxOrvSubWindow* sub : window->allSubWindows())
         QCOMPARE(sub->moduleWindow()->isVisible(), sub->tabWindow() != nullptr);
+    // Titles number a module's windows in the module's order.
+    for (IKJSModuleBase* module : itemsOf(window->ide()->currentProject()->modules())) {
+        const QVector<IKOrvModuleWindow*> windows = windowsOf(module);
+        int number = 0;
+        for (IKOrvModuleWindow* moduleWindow : windows) {
+            if (const KxOrvSubWindow* sub = window->findSubWindow(moduleWindow); sub && windows.size() > 1)
+                QVERIFY(sub->windowTitle().endsWith(QStringLiteral(" : %1").arg(++number)));
+        }
+    }
     if (tabCount > 0) {
         const KxOrvSubWindow* active = window->activeSubWindow();
         QVERIFY(active->area() && active->area()->currentSubWindow() == active);
@@ -308,6 +317,28 @@ private slots:
                                    : state == ModuleWindowState::Maximized ? Qt::WindowMaximized
                                                                            : Qt::WindowNoState);
             QCOMPARE(states(), QList<ModuleWindowState>({state, state}));
+        }
+    }
+
+    void windowsOfAModuleKeepTheirNumbersWhileTheyMove()
+    {
+        EditorFixture editor;
+        IKJSModuleBase* module = openTabs(editor, 1).first()->module();
+        QVERIFY(editor.trigger(cmdNewSubWindow));
+        QVERIFY(editor.trigger(cmdNewSubWindow));
+        const auto numbers = [&] {
+            QStringList seen;
+            for (IKOrvModuleWindow* window : windowsOf(module))
+                seen.append(editor.window()->findSubWindow(window)->windowTitle().section(' ', -1));
+            return seen.join(' ');
+        };
+        IKOrvModuleWindow* second = windowsOf(module).at(1);
+
+        for (const ModuleWindowState state : {ModuleWindowState::Normal, ModuleWindowState::Docked}) {
+            int value = int(state);
+            editor.ide().notify(HostNotify::ModuleWindowState, second, &value);
+            deletePendingWidgets();
+            QCOMPARE(numbers(), "1 2 3");
         }
     }
 

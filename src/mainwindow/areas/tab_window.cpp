@@ -83,6 +83,9 @@ void KxTabWindow::adoptSubWindow(KxOrvSubWindow* sub, int index)
 {
     m_area->registerSubWindow(sub);
     insertSubWindowTab(index, sub, sub->windowTitle(), true);
+    // On its way here it belonged to no area, and the host may have numbered the module's windows without it.
+    if (IKJSModuleBase* module = sub->module())
+        KxOrvMainWindow::fromObject(this)->updateSubWindowTitles(module);
 }
 
 void KxTabWindow::removeSubWindowTab(KxOrvSubWindow* sub)
