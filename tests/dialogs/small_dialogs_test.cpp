@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
 
 namespace {
@@ -130,10 +131,12 @@ private slots:
         SysFreeString(result);
     }
 
-    void aboutBoxIsDraggedByItsTitleRow()
+    void aboutBoxIsDraggedByItsTitleRowAndClosedByItsIcon()
     {
         DialogDriver driver;
-        driver.run(dlgAbout, [&] {
+        QVERIFY(!driver.run(dlgAbout, [&] {
+            const QImage icon = driver.find<QPushButton>("Close")->icon().pixmap(16).toImage();
+            QVERIFY(!icon.isNull() && icon.pixelColor(icon.rect().center()).alpha() > 0);
             QDialog* box = driver.dialog();
             for (int y : {100, 10}) {
                 const QPoint before = box->pos();
@@ -142,7 +145,8 @@ private slots:
                 QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, {}, {300, y});
                 QCOMPARE(box->pos() - before, QPoint(y == 10 ? 30 : 0, 0));
             }
-        });
+            driver.find<QPushButton>("Close")->click();
+        }));
     }
 
     void nothingIsClippedInEitherSkin()
