@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QWindow>
 
 namespace {
 
@@ -114,11 +115,12 @@ private slots:
     {
         DialogDriver driver;
         BSTR result = nullptr;
-        vloInputRequest request(&result, u"<i>Name?</i>", u"Title", u"Ann");
+        vloInputRequest request(&result, u"<i>Name?</i>", u"Title [*]", u"Ann");
         request.x = 1440;
         const auto cancel = [&] {
             QCOMPARE(driver.dialog()->x(), driver.dialog()->logicalDpiX());
             QCOMPARE(driver.find<QLabel>()->textFormat(), Qt::PlainText);
+            QCOMPARE(driver.dialog()->windowHandle()->title(), "Title [*]");
             QCOMPARE(driver.find<QLineEdit>()->text(), "Ann");
             driver.cancel();
         };
