@@ -58,7 +58,7 @@ int KxOrvInputBoxDialog::run(void* argument)
 {
     m_request = static_cast<const vloInputRequest*>(static_cast<const vloNotify*>(argument));
     m_promptLabel->setText(m_request->prompt());
-    setWindowTitle(m_request->title().isEmpty() ? hostCaption() : m_request->title());
+    setWindowTitle(plainWindowTitle(m_request->title().isEmpty() ? hostCaption() : m_request->title()));
     m_inputEdit->setText(m_request->defaultText());
     m_inputEdit->selectAll();
     m_inputEdit->setFocus();

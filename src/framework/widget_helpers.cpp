@@ -76,6 +76,11 @@ QString plainToolTip(const QString& text)
     return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
 }
 
+QString plainWindowTitle(QString text)
+{
+    return text.replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+}
+
 QString withoutMnemonics(QString text)
 {
     return text.replace('&', QLatin1String("&&"));

@@ -29,5 +29,7 @@ void setHighlightedTextColor(QWidget* widget);
 
 /// The text in a form that a tool tip shows literally, even when it looks like markup.
 QString plainToolTip(const QString& text);
+/// The text in a form that a window title shows literally, even when it holds Qt's placeholder "[*]".
+QString plainWindowTitle(QString text);
 /// The text in a form that a menu entry or a tab shows literally, even when it holds an ampersand.
 QString withoutMnemonics(QString text);

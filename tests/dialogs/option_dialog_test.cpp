@@ -122,6 +122,7 @@ private slots:
             options.cancel();
         });
         QCOMPARE(options.boxTexts, {});
+        QVERIFY(options.managers()->shortcutMgr()->isRaised() && !options.managers()->codeEditorMgr()->isRaised());
 
         const std::function<void()> waysOut[] = {
             [&] { options.cancel(); },

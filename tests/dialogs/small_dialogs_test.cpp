@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QWindow>
 
 namespace {
 
@@ -113,11 +115,12 @@ private slots:
     {
         DialogDriver driver;
         BSTR result = nullptr;
-        vloInputRequest request(&result, u"<i>Name?</i>", u"Title", u"Ann");
+        vloInputRequest request(&result, u"<i>Name?</i>", u"Title [*]", u"Ann");
         request.x = 1440;
         const auto cancel = [&] {
             QCOMPARE(driver.dialog()->x(), driver.dialog()->logicalDpiX());
             QCOMPARE(driver.find<QLabel>()->textFormat(), Qt::PlainText);
+            QCOMPARE(driver.dialog()->windowHandle()->title(), "Title [*]");
             QCOMPARE(driver.find<QLineEdit>()->text(), "Ann");
             driver.cancel();
         };
@@ -130,10 +133,12 @@ private slots:
         SysFreeString(result);
     }
 
-    void aboutBoxIsDraggedByItsTitleRow()
+    void aboutBoxIsDraggedByItsTitleRowAndClosedByItsIcon()
     {
         DialogDriver driver;
-        driver.run(dlgAbout, [&] {
+        QVERIFY(!driver.run(dlgAbout, [&] {
+            const QImage icon = driver.find<QPushButton>("Close")->icon().pixmap(16).toImage();
+            QVERIFY(!icon.isNull() && icon.pixelColor(icon.rect().center()).alpha() > 0);
             QDialog* box = driver.dialog();
             for (int y : {100, 10}) {
                 const QPoint before = box->pos();
@@ -142,7 +147,8 @@ private slots:
                 QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, {}, {300, y});
                 QCOMPARE(box->pos() - before, QPoint(y == 10 ? 30 : 0, 0));
             }
-        });
+            driver.find<QPushButton>("Close")->click();
+        }));
     }
 
     void nothingIsClippedInEitherSkin()

@@ -130,11 +130,12 @@ bool KxOrvOptionDialog::confirmSaving()
     return answer == QDialogButtonBox::Yes;
 }
 
-/// In row order, which has the font in place before a minimap is made.
+/// The minimap page comes last, so that a minimap that its save makes is drawn in the new font.
 void KxOrvOptionDialog::savePages()
 {
-    for (KxOrvOptionPage* page : qAsConst(m_pages))
-        page->save();
+    enum Row { CompilerRow, CodeEditorRow, FindRow, FontRow, ShortcutRow, MinimapRow };
+    for (int row : {ShortcutRow, FontRow, CodeEditorRow, FindRow, CompilerRow, MinimapRow})
+        m_pages[row]->save();
 }
 
 void KxOrvOptionDialog::recordRaisedPage()

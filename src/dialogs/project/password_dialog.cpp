@@ -54,7 +54,7 @@ int KxOrvProjectPasswordDialog::run(void* argument)
 {
     m_project = static_cast<IKJSProject*>(argument);
     if (m_project)
-        setWindowTitle(fromWide(m_project->projectName()) + ' ' + windowTitle());
+        setWindowTitle(plainWindowTitle(fromWide(m_project->projectName())) + ' ' + windowTitle());
     return exec();
 }
 

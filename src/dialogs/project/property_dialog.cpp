@@ -30,7 +30,7 @@ KxOrvProjectPropertyDialog::KxOrvProjectPropertyDialog(QWidget* parent)
 int KxOrvProjectPropertyDialog::run(void* argument)
 {
     m_project = static_cast<IKJSProject*>(argument);
-    setWindowTitle(fromWide(m_project->projectName()) + " - " + projectPropertyTitle());
+    setWindowTitle(plainWindowTitle(fromWide(m_project->projectName())) + " - " + projectPropertyTitle());
     createTabs();
 
     auto* layout = new QVBoxLayout(this);

@@ -34,7 +34,7 @@ KxOrvPPCommWidget::KxOrvPPCommWidget(IKJSProject* project, QWidget* parent)
     m_descriptionEdit->setText(project->protection()->description);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addSpacing(dp(10));
+    layout->setSpacing(dp(10));
     layout->addWidget(createBuddyLabel(orvTr("Project &Name", "TxORV_PROJECT_PROPERTY_NAME"), m_nameEdit));
     layout->addWidget(m_nameEdit);
     layout->addWidget(createBuddyLabel(orvTr("Project &Desc", "TxORV_PROJECT_PROPERTY_DESC"), m_descriptionEdit));
@@ -70,7 +70,7 @@ KxOrvPPProtWidget::KxOrvPPProtWidget(const ProjectProtection& protection, QWidge
     }
 
     auto* layout = new QVBoxLayout(this);
-    layout->addSpacing(dp(10));
+    layout->setSpacing(dp(10));
     layout->addWidget(createLockGroup());
     layout->addWidget(createPasswordGroup());
     layout->addStretch();
