@@ -245,9 +245,9 @@ private slots:
         f.openReplace("x", "y");
         f.chooseScope(Settings::CurrentFunction);
         f.select(38, 38);
-        QCOMPARE(f.scopeBox()->currentText(), "CurrentFunction(b)");
+        QCOMPARE(f.scopeBox()->currentText(), "Current Function (b)");
         f.select(20, 20);
-        QCOMPARE(f.scopeBox()->currentText(), "CurrentModule");
+        QCOMPARE(f.scopeBox()->currentText(), "Current Module");
         f.click("ReplaceAll");
         QCOMPARE(module->text(), "function a() { y; }\ny;\nfunction b() { y; }");
     }
