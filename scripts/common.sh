@@ -3,7 +3,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ cmake ninja-build ccache pkgconf qtbase5-dev libqt5svg5-dev libqt5x11extras5-dev libxcb1-dev
-    libjsoncpp-dev libssl-dev fonts-dejavu-core fonts-liberation2)
+    qttools5-dev qttools5-dev-tools libjsoncpp-dev libssl-dev fonts-dejavu-core fonts-liberation2)
 test_packages=(xvfb xdotool openbox xclip)
 command -v node >/dev/null || build_packages+=(nodejs)
 

@@ -63,7 +63,7 @@ private slots:
             retype(driver.find<QLineEdit>(), "121");
             QCOMPARE(driver.find<QLineEdit>()->text(), "12");
             module->insertAtCaret("\n");
-            QCOMPARE(driver.find<QLabel>()->text(), "LineNumber(1-121)");
+            QCOMPARE(driver.find<QLabel>()->text(), "Line number (1-121)");
             QTest::keyClick(driver.find<QLineEdit>(), Qt::Key_Return);
         });
         QCOMPARE(driver.edit()->textCursor().blockNumber(), 11);

@@ -73,6 +73,9 @@ int main(int argc, char** argv)
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, QFile::encodeName(home.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The tests read the shipped English texts, whatever language the developer's desktop speaks.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     // Qt Test would attach a debugger to a crashed test, and wait for it.
     qputenv("QTEST_DISABLE_STACK_DUMP", "1");
 

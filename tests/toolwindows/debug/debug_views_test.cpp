@@ -189,7 +189,7 @@ private slots:
 
             ModalResponder warning;
             locals->model()->setData(f.row(locals, {"third"}).siblingAtColumn(KxOrvTableModel::ValueColumn), "");
-            QVERIFY(warning.lastText().contains("Value shoule not be empty."));
+            QVERIFY(warning.lastText().contains("Value should not be empty."));
             f.continueRun();
         }});
         QCOMPARE(f.output().trimmed(), "1 a\\b");

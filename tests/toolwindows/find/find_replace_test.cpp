@@ -210,7 +210,7 @@ private slots:
         ModalResponder messages;
         f.select(4, 11);
         f.openReplace("abc", "x");
-        QCOMPARE(f.scopeBox()->currentText(), "CurrentSelection");
+        QCOMPARE(f.scopeBox()->currentText(), "Current Selection");
 
         for (int i = 0; i < 3; ++i)
             f.press(Qt::Key_Return);
@@ -226,14 +226,14 @@ private slots:
         f.select(20, 20);
         f.openReplace("x", "y");
         f.chooseScope(Settings::CurrentFunction);
-        QCOMPARE(f.scopeBox()->currentText(), "CurrentFunction(a)");
+        QCOMPARE(f.scopeBox()->currentText(), "Current Function (a)");
         f.click("ReplaceAll");
         QCOMPARE(module->text(), "// x\nfunction a() { y; y; }\nfunction b() { x; }");
 
         f.press(Qt::Key_Escape);
         f.select(0, 0);
         f.openFind("x");
-        QCOMPARE(f.scopeBox()->currentText(), "CurrentModule");
+        QCOMPARE(f.scopeBox()->currentText(), "Current Module");
     }
 
     void theFunctionScopeWidensToTheModuleOutsideEveryFunction()
@@ -245,9 +245,9 @@ private slots:
         f.openReplace("x", "y");
         f.chooseScope(Settings::CurrentFunction);
         f.select(38, 38);
-        QCOMPARE(f.scopeBox()->currentText(), "CurrentFunction(b)");
+        QCOMPARE(f.scopeBox()->currentText(), "Current Function (b)");
         f.select(20, 20);
-        QCOMPARE(f.scopeBox()->currentText(), "CurrentModule");
+        QCOMPARE(f.scopeBox()->currentText(), "Current Module");
         f.click("ReplaceAll");
         QCOMPARE(module->text(), "function a() { y; }\ny;\nfunction b() { y; }");
     }
@@ -269,7 +269,7 @@ private slots:
         f.openFind({});
         QCOMPARE(itemsOf(f.findBox()), QStringList({"one", "two", "One"}));
         QVERIFY(f.control<QAbstractButton>("WholeWord")->isChecked());
-        QCOMPARE(f.scopeBox()->currentText(), "AllProjects");
+        QCOMPARE(f.scopeBox()->currentText(), "All Projects");
 
         for (int i = 0; i < 25; ++i) {
             f.openFind(QString::number(i));

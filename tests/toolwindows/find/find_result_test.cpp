@@ -45,11 +45,11 @@ private slots:
     void listsEachLineOnce()
     {
         ResultFixture f;
-        QCOMPARE(f.pane()->toPlainText(), "FindAll \"ab\", \"CurrentProject\"\n"
+        QCOMPARE(f.pane()->toPlainText(), "Find All \"ab\", \"Current Project\"\n"
                                           "  P - Module1(1)\tab ab\n"
                                           "  P - Module1(3)\t- ab\n"
                                           "  P - Module2(1)\t-- ab\n"
-                                          "MatchLine: 3  MatchModule: 2");
+                                          "Matching lines: 3  Matching modules: 2");
     }
 
     void showsTheFindTextAsTyped()
@@ -61,7 +61,7 @@ private slots:
         f.click("CaseSensitive");
         f.findAll();
         const QStringList lines = f.window()->findResultWidget()->toPlainText().split('\n');
-        QCOMPARE(lines.first(), "FindAll \"%1 <b>%2\", CaseSensetive, \"CurrentModule\"");
+        QCOMPARE(lines.first(), "Find All \"%1 <b>%2\", Match Case, \"Current Module\"");
         QVERIFY(lines.at(1).endsWith("(1)\t%1 <b>%2"));
     }
 
