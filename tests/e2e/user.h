@@ -10,7 +10,7 @@
 
 inline const QString kEditorTitle = QStringLiteral("ZID JavaScript Editor");
 inline const QString kHostTitle = QStringLiteral("Workbench");
-inline const QString kHostQuestionTitle = QStringLiteral("workbench");
+inline const QString kHostQuestionTitle = QStringLiteral("Workbench");
 inline const QString kAlertTitle = QStringLiteral("Macro");
 
 class User

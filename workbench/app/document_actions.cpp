@@ -18,7 +18,8 @@ QWidget* dialogParent()
 
 int messageBox(const QString& text, int flags, QWidget* parent = dialogParent())
 {
-    return KxApplication::instance()->messageBox(text, {}, flags, parent);
+    // Titled like the host's own window, over which most of them stand.
+    return KxApplication::instance()->messageBox(text, DocumentActions::tr("Workbench"), flags, parent);
 }
 
 } // namespace
