@@ -78,6 +78,8 @@ public:
         QTest::keyClicks(edit, newName);
         QTest::keyClick(edit, Qt::Key_Return);
         QTRY_VERIFY(!view()->isPersistentEditorOpen(view()->currentIndex()));
+        // The name goes to the host after the view has let go of the editor.
+        QCoreApplication::sendPostedEvents();
     }
 };
 
@@ -174,6 +176,31 @@ private slots:
         rig.rename("Tools", "AForm");
         QCOMPARE(refusals.count(), 1);
         QCOMPARE(rig.shown(), "Budget[Sources[Tools] Forms[AForm]]");
+    }
+
+    // The refusal's box has an event loop of its own, in which the host may move the tree to another
+    // node and so close the editor.
+    void theTreeMayMoveOnWhileARefusedNameIsShown()
+    {
+        ExplorerRig rig;
+        Project& project = rig.addNamedProject("A");
+        rig.click("ACode");
+        QVERIFY(rig.trigger(cmdRenameModule));
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(edit);
+        QTest::keyClicks(edit, "AForm");
+
+        const ModalResponder refusal([&project](QWidget* box) {
+            project.formModules().first()->window()->activate();
+            // The box's loop turns on before the box is answered, as it does for a user.
+            QTimer::singleShot(0, box, [box] { ModalResponder::click(box, QDialogButtonBox::Ok); });
+        });
+        rig.view()->setFocus();
+        QTRY_COMPARE(refusal.count(), 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(rig.current(), "AForm");
+        QCOMPARE(rig.shown(), "A[Sources[ACode] Forms[AForm]]");
+        QVERIFY(!rig.view()->findChild<QLineEdit*>());
     }
 
     void aLockedProjectOpensOnlyToItsPassword()

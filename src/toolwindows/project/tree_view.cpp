@@ -14,6 +14,7 @@
 #include "mainwindow/selection.h"
 #include "toolwindows/project/tree_model.h"
 
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -30,6 +31,21 @@ public:
     {
         QStyledItemDelegate::updateEditorGeometry(editor, option, index);
         editor->setGeometry(editor->x(), option.rect.y(), editor->width(), option.rect.height());
+    }
+
+    // The host answers a refused name with a modal box. The view goes on using the editor after the
+    // commit, and the box's event loop may close and delete it meanwhile (the host moves the tree on,
+    // a module goes away), so the name reaches the host only once the view is done with the editor.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QVariant name = editor->metaObject()->userProperty().read(editor);
+        QMetaObject::invokeMethod(
+            model,
+            [model, name, node = QPersistentModelIndex(index)] {
+                if (node.isValid())
+                    model->setData(node, name);
+            },
+            Qt::QueuedConnection);
     }
 };
 
