@@ -15,7 +15,6 @@
 #include "toolwindows/immediate/command_widget.h"
 #include "toolwindows/project/project_explore_widget.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QScreen>
@@ -116,7 +115,10 @@ void endLayoutDrag(QMainWindow* window)
     for (QWidget* widget : qAsConst(draggable)) {
         QMouseEvent release(QEvent::MouseButtonRelease, widget->mapFromGlobal(QCursor::pos()), Qt::LeftButton,
                             Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(widget, &release);
+        // Past the event filters: the resize grip of a floating dock keeps the release from the dock once the mouse has
+        // passed over its frame without a button. Its drag would go on into the restore, which undoes it with a layout
+        // that is then half built, and Qt reads freed memory.
+        static_cast<QObject*>(widget)->event(&release);
     }
 }
 

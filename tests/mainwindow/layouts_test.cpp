@@ -73,6 +73,31 @@ private slots:
         }
     }
 
+    // A floating dock's resize grip takes the releases from the dock once the mouse has passed over its frame without
+    // a button, as when a menu that opened in the middle of a drag took the real release.
+    void aStopEndsTheDragOfAFloatingDockWhoseGripTookTheRelease()
+    {
+        EditorFixture editor;
+        KAppSkin::current()->setDark(true); // for a title bar of our own, by which the dock is dragged
+        QDockWidget* dock = editor.window()->projectDock();
+        dock->setFloating(true);
+        editor.ide().notify(HostNotify::EnterDebugLayout);
+        editor.ide().notify(HostNotify::LeaveDebugLayout);
+        QCoreApplication::processEvents();
+
+        const QPoint grip(30, 10);
+        QTest::mousePress(dock->windowHandle(), Qt::LeftButton, {}, grip);
+        QTest::mouseMove(dock->windowHandle(), grip + QPoint(40, 0));
+        QMouseEvent overFrame(QEvent::MouseMove, {-10, 10}, Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(dock, &overFrame);
+
+        editor.ide().notify(HostNotify::EnterDebugLayout);
+        const QRect placed = dock->geometry();
+        QMouseEvent hover(QEvent::MouseMove, dock->rect().center() + QPoint(50, 50), Qt::NoButton, Qt::NoButton, {});
+        QApplication::sendEvent(dock, &hover);
+        QCOMPARE(dock->geometry(), placed);
+    }
+
     void dockSizesSurviveARestart()
     {
         EditorFixture editor;
