@@ -162,9 +162,15 @@ bool KxOrvTableModel::commitValue(const QModelIndex& index, const QString& text)
     if (text == item->value())
         return true;
 
+    // The view goes on using its editor after the commit, and the box's event loop may close and delete it
+    // meanwhile (the run goes on or ends, the views refresh, the popup closes), so the box waits until the view
+    // is done with the editor.
     if (text.isEmpty()) {
-        KxOrvMessageBox::warning(KxOrvMainWindow::fromObject(this), editorTitle(),
-                                 orvTr("Value shoule not be empty.", "TxORV_WATCH_ERROR_VALUEEMPTY"));
+        const auto warn = [this] {
+            KxOrvMessageBox::warning(KxOrvMainWindow::fromObject(this), editorTitle(),
+                                     orvTr("Value shoule not be empty.", "TxORV_WATCH_ERROR_VALUEEMPTY"));
+        };
+        QMetaObject::invokeMethod(this, warn, Qt::QueuedConnection);
         return false;
     }
 
@@ -285,10 +291,7 @@ bool KxOrvWatchPopupModel::isEditable(const QModelIndex& index) const
 
 bool KxOrvWatchPopupModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    // The popup may close while the warning about an empty value is shown.
-    const QPointer<KxOrvWatchPopupModel> alive = this;
     const bool done = KxOrvTableModel::setData(index, value, role);
-    if (alive)
-        emit valueChanged();
+    emit valueChanged();
     return done;
 }

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTableWidget>
 
@@ -189,10 +190,47 @@ private slots:
 
             ModalResponder warning;
             locals->model()->setData(f.row(locals, {"third"}).siblingAtColumn(KxOrvTableModel::ValueColumn), "");
+            QTRY_COMPARE(warning.count(), 1);
             QVERIFY(warning.lastText().contains("Value should not be empty."));
             f.continueRun();
         }});
         QCOMPARE(f.output().trimmed(), "1 a\\b");
+    }
+
+    // The warning about an empty value has an event loop of its own, in which the views may be refreshed, as a
+    // step or a stop does, and so close the editor. The value is committed by Enter in one view and by moving the
+    // focus away in the other.
+    void theViewsMayRefreshWhileAnEmptyValueIsRefused()
+    {
+        DebugFixture f;
+        f.addModule(stoppingAfter("let n = 5;"));
+        f.runMain({[&] {
+            drop(f.watches(), "n");
+            for (Tree* tree : {f.locals(), f.watches()}) {
+                // The offscreen platform does not hand the activation back when a box closes.
+                f.window()->activateWindow();
+                QTRY_VERIFY(f.window()->isActiveWindow());
+                tree->setFocus();
+                tree->setCurrentIndex(f.row(tree, {"n"}));
+                QTRY_VERIFY(f.trigger(cmdWatchEditValue));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+
+                const ModalResponder warning([&f](QWidget* box) {
+                    f.window()->refreshDebugViews();
+                    // The box's loop turns on before the box is answered, as it does for a user.
+                    QTimer::singleShot(0, box, [box] { ModalResponder::click(box, QDialogButtonBox::Ok); });
+                });
+                if (tree == f.window()->localVarWidget()->tree())
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                else
+                    f.edit()->setFocus();
+                QTRY_COMPARE(warning.count(), 1);
+                QTRY_VERIFY(!QApplication::activeModalWidget());
+                QVERIFY(warning.lastText().contains("Value should not be empty."));
+                QVERIFY(!tree->findChild<QLineEdit*>());
+                QTRY_COMPARE(f.value(tree, {"n"}), "5");
+            }
+        }});
     }
 
     void offersTheCommandsOfEachView()
