@@ -159,32 +159,30 @@ void KxOrvCommandWidget::endComposition()
 {
     if (m_composition.isNull())
         return;
+    // An input method hands over its text now, which ends the composition.
     QGuiApplication::inputMethod()->commit();
-    if (!m_composition.isNull() && m_composition.block() == textCursor().block()) {
-        const QScopedValueRollback<bool> inInputMethod(m_inInputMethod, true);
-        QInputMethodEvent end;
-        QPlainTextEdit::inputMethodEvent(&end);
-        m_composition = {};
-    }
     dropStrayComposition();
 }
 
-// The cursor has left the composition, or the text has changed under it: what the input method still holds belongs
-// nowhere. Qt ends a composition only in the cursor's line, so this one is taken out of its line's layout here.
+// What the input method still composes belongs nowhere once the cursor has left it or the text has changed under it.
+// Qt would end a composition only in the cursor's line, so it is taken out of the layout of its own line here.
 void KxOrvCommandWidget::dropStrayComposition()
 {
     if (m_inInputMethod || m_composition.isNull())
         return;
     const QTextBlock line = std::exchange(m_composition, {}).block();
-    QTextLayout* layout = line.layout();
-    if (!layout || layout->preeditAreaText().isEmpty())
-        return;
-    // The edit block has the line laid out again.
-    QTextCursor relayout(line);
-    relayout.beginEditBlock();
-    layout->setPreeditArea(-1, QString());
-    layout->clearFormats();
-    relayout.endEditBlock();
+    if (QTextLayout* layout = line.layout(); layout && !layout->preeditAreaText().isEmpty()) {
+        // The edit block has the line laid out again.
+        QTextCursor relayout(line);
+        relayout.beginEditBlock();
+        layout->setPreeditArea(-1, QString());
+        layout->clearFormats();
+        relayout.endEditBlock();
+    }
+    // Qt also forgets where its cursor stood in the composed text, and the input method what it held.
+    const QScopedValueRollback<bool> inInputMethod(m_inInputMethod, true);
+    QInputMethodEvent end;
+    QPlainTextEdit::inputMethodEvent(&end);
     QGuiApplication::inputMethod()->reset();
 }
 
