@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -38,6 +39,9 @@ KxOrvCommandWidget::KxOrvCommandWidget(QWidget* parent)
     new GestureToMouseHelper(viewport(), GestureToMouseHelper::TapAndLongPress);
     if (KAppSkin* skin = KAppSkin::current())
         connect(skin, &KAppSkin::skinChanged, this, &KxOrvCommandWidget::onThemeChange);
+    // Commands, a chosen completion and undo move the cursor and change the text without a key of this window.
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &KxOrvCommandWidget::dropStrayComposition);
+    connect(document(), &QTextDocument::contentsChange, this, &KxOrvCommandWidget::dropStrayComposition);
 }
 
 bool KxOrvCommandWidget::hasText() const
@@ -79,6 +83,9 @@ void KxOrvCommandWidget::appendOutput(const QString& text)
 
 bool KxOrvCommandWidget::event(QEvent* event)
 {
+    // A key that the input method has let through ends its composition, as a click does, before it moves anything.
+    if (event->type() == QEvent::KeyPress)
+        endComposition();
     if (runControlShortcut(this, event))
         return true;
     if (event->type() == QEvent::KeyPress && isClipboardKey(static_cast<QKeyEvent*>(event)))
@@ -150,11 +157,33 @@ void KxOrvCommandWidget::keyReleaseEvent(QKeyEvent* event)
 // Qt counts the text that is being composed when it maps a point to a position, which may then lie past the end.
 void KxOrvCommandWidget::endComposition()
 {
-    if (textCursor().block().layout()->preeditAreaText().isEmpty())
+    if (m_composition.isNull())
         return;
+    // An input method hands over its text now, which ends the composition.
     QGuiApplication::inputMethod()->commit();
+    dropStrayComposition();
+}
+
+// What the input method still composes belongs nowhere once the cursor has left it or the text has changed under it.
+// Qt would end a composition only in the cursor's line, so it is taken out of the layout of its own line here.
+void KxOrvCommandWidget::dropStrayComposition()
+{
+    if (m_inInputMethod || m_composition.isNull())
+        return;
+    const QTextBlock line = std::exchange(m_composition, {}).block();
+    if (QTextLayout* layout = line.layout(); layout && !layout->preeditAreaText().isEmpty()) {
+        // The edit block has the line laid out again.
+        QTextCursor relayout(line);
+        relayout.beginEditBlock();
+        layout->setPreeditArea(-1, QString());
+        layout->clearFormats();
+        relayout.endEditBlock();
+    }
+    // Qt also forgets where its cursor stood in the composed text, and the input method what it held.
+    const QScopedValueRollback<bool> inInputMethod(m_inInputMethod, true);
     QInputMethodEvent end;
     QPlainTextEdit::inputMethodEvent(&end);
+    QGuiApplication::inputMethod()->reset();
 }
 
 void KxOrvCommandWidget::mousePressEvent(QMouseEvent* event)
@@ -194,7 +223,11 @@ void KxOrvCommandWidget::focusInEvent(QFocusEvent* event)
 
 void KxOrvCommandWidget::inputMethodEvent(QInputMethodEvent* event)
 {
-    QPlainTextEdit::inputMethodEvent(event);
+    {
+        const QScopedValueRollback<bool> inInputMethod(m_inInputMethod, true);
+        QPlainTextEdit::inputMethodEvent(event);
+    }
+    m_composition = event->preeditString().isEmpty() ? QTextCursor() : textCursor();
     m_completer->event(event);
 }
 

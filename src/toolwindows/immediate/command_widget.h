@@ -39,11 +39,17 @@ protected:
 private:
     void enterLine();
     void endComposition();
+    void dropStrayComposition();
     void editWithKey(QKeyEvent* event);
     void showOverwriteCursor();
     void hideOverwriteCursor();
 
     KxOrvCmdWidgetCompleter* m_completer;
+    // Where the input method composes. Qt lays the composed text out in this line and takes it for part of the text
+    // whenever it maps a point or a line to a position there, so it may live only in the cursor's line, and only until
+    // the next key, click or edit.
+    QTextCursor m_composition;
+    bool m_inInputMethod = false;
     // The one-character selection that stands for the block cursor of overwrite mode, as last shown.
     QTextCursor m_overwriteCursor;
 };

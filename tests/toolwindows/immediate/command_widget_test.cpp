@@ -3,6 +3,7 @@
 #include "support/test_main.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTextBlock>
 
 namespace {
@@ -72,6 +73,44 @@ private slots:
         QCOMPARE(f.output(), "aa");
         QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f.output(), "a");
+    }
+
+    // Qt lays the composed text out in its line, and counts it whenever it maps a point or a line to a position there.
+    // Left behind in a line that the cursor had left, it led clicks past the end of the text, and Down to a crash.
+    void aCompositionEndsWhenTheCursorLeavesIt_data()
+    {
+        QTest::addColumn<QVector<int>>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("up") << QVector<int>{Qt::Key_Up} << "1 + 1 + 1\n3\nabxy";
+        QTest::newRow("down into it") << QVector<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_End, Qt::Key_Down, Qt::Key_Down}
+                                      << "1 + 1 + 1\n3\nabxy";
+        QTest::newRow("enter on an empty line")
+            << QVector<int>{Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Return} << "1 + 1 + 1\n3\nxy\n";
+        // As a command or undo moves it.
+        QTest::newRow("no key") << QVector<int>{} << "1 + 1 + 1\n3\nabxy";
+    }
+
+    void aCompositionEndsWhenTheCursorLeavesIt()
+    {
+        QFETCH(QVector<int>, keys);
+        DebugFixture f;
+        f.addModule({});
+        KxOrvCommandWidget* window = focusedWindow(f);
+        f.enter("1 + 1 + 1");
+        QTest::keyClicks(window, "ab");
+        QInputMethodEvent compose("zhzhzh", {{QInputMethodEvent::Cursor, 6, 1}});
+        QApplication::sendEvent(window, &compose);
+
+        for (const int key : keys)
+            QTest::keyClick(window, Qt::Key(key));
+        if (keys.isEmpty())
+            window->moveCursor(QTextCursor::Start);
+        const QTextBlock line = window->document()->findBlockByNumber(2);
+        const int y = window->cursorRect(QTextCursor(line)).center().y();
+        QTest::mouseClick(window->viewport(), Qt::LeftButton, {}, QPoint(window->viewport()->width() - 2, y));
+        QCOMPARE(window->textCursor().position(), line.position() + line.length() - 1);
+        QTest::keyClicks(window, "xy");
+        QTEST(f.output(), "text");
     }
 
     void overwritesUnderABlockCursor()
