@@ -61,21 +61,27 @@ KxOrvOptionDialog::KxOrvOptionDialog(QWidget* parent)
 void KxOrvOptionDialog::createPages()
 {
     m_fontPage = new KxOrvFontColorWidget(this);
-    addPage(orvTr("Compiler", "TxORV_CUSTOMCOMPILER_TITLE"), new KxOrvCustomCompilerWidget(this));
-    addPage(orvTr("Code Editor", "TxORV_CODEEDITOR_TITLE"), new KxOrvCodeEditorWidget(this));
-    addPage(orvTr("Find and Replace", "TxORV_FINDRELACE_TITLE"), new KxOrvFindReplaceSettingWidget(this));
+    auto* compiler = new KxOrvCustomCompilerWidget(this);
+    auto* codeEditor = new KxOrvCodeEditorWidget(this);
+    auto* find = new KxOrvFindReplaceSettingWidget(this);
+    auto* shortcut = new KxOrvShortcutWidget(this);
+    auto* minimap = new KxOrvMinimapWidget(this);
+    addPage(orvTr("Compiler", "TxORV_CUSTOMCOMPILER_TITLE"), compiler);
+    addPage(orvTr("Code Editor", "TxORV_CODEEDITOR_TITLE"), codeEditor);
+    addPage(orvTr("Find and Replace", "TxORV_FINDRELACE_TITLE"), find);
     addPage(orvTr("Font And Color", "TxORV_FONT_COLOR"), m_fontPage);
-    addPage(orvTr("Shortcut", "TxORV_SHORTCUT"), new KxOrvShortcutWidget(this));
-    addPage(orvTr("Minimap", "TxORV_MINIMAP"), new KxOrvMinimapWidget(this));
+    addPage(orvTr("Shortcut", "TxORV_SHORTCUT"), shortcut);
+    addPage(orvTr("Minimap", "TxORV_MINIMAP"), minimap);
+    // The order of saving: the minimap page comes last, so that a minimap that its save makes is drawn in the new font.
+    m_pages = {shortcut, m_fontPage, codeEditor, find, compiler, minimap};
 }
 
 void KxOrvOptionDialog::addPage(const QString& title, KxOrvOptionPage* page)
 {
-    m_pages.append(page);
     m_pageStack->addWidget(page);
     auto* item = new QListWidgetItem(title, m_pageList);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    if (m_pages.size() == 1 || page->isRaised())
+    if (m_pageList->count() == 1 || page->isRaised())
         m_pageList->setCurrentItem(item);
 }
 
@@ -130,12 +136,10 @@ bool KxOrvOptionDialog::confirmSaving()
     return answer == QDialogButtonBox::Yes;
 }
 
-/// The minimap page comes last, so that a minimap that its save makes is drawn in the new font.
 void KxOrvOptionDialog::savePages()
 {
-    enum Row { CompilerRow, CodeEditorRow, FindRow, FontRow, ShortcutRow, MinimapRow };
-    for (int row : {ShortcutRow, FontRow, CodeEditorRow, FindRow, CompilerRow, MinimapRow})
-        m_pages[row]->save();
+    for (KxOrvOptionPage* page : qAsConst(m_pages))
+        page->save();
 }
 
 void KxOrvOptionDialog::recordRaisedPage()

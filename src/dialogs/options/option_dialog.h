@@ -38,6 +38,6 @@ private:
 
     QListWidget* m_pageList;
     QStackedWidget* m_pageStack;
-    QVector<KxOrvOptionPage*> m_pages;
+    QVector<KxOrvOptionPage*> m_pages; // in the order of saving
     KxOrvFontColorWidget* m_fontPage = nullptr;
 };
