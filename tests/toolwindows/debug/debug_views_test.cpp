@@ -11,9 +11,12 @@
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QTableWidget>
+#include <QWindow>
 
 namespace {
 
@@ -355,6 +358,42 @@ private slots:
             QTRY_COMPARE(f.value(f.locals(), {"n"}), "6");
         }});
         QVERIFY(!f.window()->watchPopup());
+    }
+
+    // The window system may report a window that it is still placing at the screen's corner, and a popup that read its
+    // own place then would go there as soon as its value came.
+    void keepsADataTipBesideThePointerAndOnTheScreen()
+    {
+        DebugFixture f;
+        f.addModule("function main() {\n    let n = 7, text = 'x'.repeat(100003);\n    debugger;\n}");
+        f.runMain({[&] {
+            KxOrvCodeEdit* edit = f.edit();
+            const QRect screen = edit->screen()->availableGeometry();
+            const int letter = edit->fontMetrics().horizontalAdvance('W');
+            for (const char* name : {"n", "text"}) {
+                const KTextBlock line = edit->document()->findBlockByNumber(1);
+                const int position = line.position() + line.text().indexOf(name);
+                const QPoint point = edit->cursorRect(KTextCursor(edit->document(), position + 1)).center();
+                const QPoint pointer = edit->viewport()->mapToGlobal(point);
+                QHelpEvent hover(QEvent::ToolTip, point, pointer);
+                QApplication::sendEvent(edit->viewport(), &hover);
+
+                const QPointer<KxOrvWatchPopup> popup = f.window()->watchPopup();
+                QVERIFY(popup && popup->isVisible());
+                popup->windowHandle()->setPosition(0, 0);
+                QTRY_VERIFY(!f.value(popup->tree(), {name}).isEmpty());
+                popup->onModelUpdated();
+
+                const QRect tip = popup->frameGeometry();
+                QVERIFY2(screen.contains(tip), name);
+                if (tip.right() < screen.right()) {
+                    QVERIFY2(tip.left() > pointer.x() && tip.left() <= pointer.x() + letter, name);
+                    QVERIFY2(tip.top() > pointer.y() && tip.top() <= pointer.y() + edit->lineHeight(), name);
+                }
+                // A value that does not fit ends inside the tip.
+                QVERIFY2(popup->tree()->header()->length() <= popup->tree()->viewport()->width(), name);
+            }
+        }});
     }
 };
 
