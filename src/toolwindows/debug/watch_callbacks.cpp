@@ -24,7 +24,8 @@ void KOrvWatchingItem::KWatchItemCallback::_OnResponse(const Json::Value& remote
 
     item->m_type = watchValueText(jsonMember(remoteObject, "type"), false);
     if (!item->m_type.contains(QLatin1String("object")) && !item->m_type.contains(QLatin1String("function"))) {
-        item->m_value = watchPrimitiveText(remoteObject);
+        item->m_value =
+            isDescribedValue(remoteObject) ? watchDescriptionText(remoteObject) : watchPrimitiveText(remoteObject);
         return;
     }
 
@@ -34,25 +35,35 @@ void KOrvWatchingItem::KWatchItemCallback::_OnResponse(const Json::Value& remote
     item->m_type = className + QLatin1String("/object");
 
     const Json::Value& subtype = remoteObject["subtype"];
-    if (subtype == "null")
+    item->setHoldsEntries(subtype == "map" || subtype == "set");
+    if (subtype == "null") {
         item->m_value = QStringLiteral("null");
-    else if (subtype == "array")
+    } else if (subtype == "array") {
         item->m_value = watchPreviewText(remoteObject["preview"]);
-    else
-        loadObject();
+    } else if (isDescribedValue(remoteObject)) {
+        item->m_value = watchDescriptionText(remoteObject);
+        loadKeys();
+    } else {
+        loadValue();
+        if (row())
+            loadKeys();
+    }
 }
 
-void KOrvWatchingItem::KWatchItemCallback::loadObject()
+void KOrvWatchingItem::KWatchItemCallback::loadValue()
 {
-    const QString object = watchOperand(row()->fullExpression());
-
     KPreviewZidObjectCallback valueCallback(row());
+    const QString object = watchOperand(row()->fullExpression());
     row()->evaluate(QStringLiteral("%1.valueOf()").arg(object), EvaluateMode::Preview, valueCallback);
-    if (!row())
-        return;
+}
 
+void KOrvWatchingItem::KWatchItemCallback::loadKeys()
+{
     KLoadObjectCallback keysCallback(row());
-    row()->evaluate(QStringLiteral("Object.keys(%1)").arg(object), EvaluateMode::ByValue, keysCallback);
+    const QString object = row()->fullExpression();
+    const QString keys = row()->holdsEntries() ? watchEntryNamesExpression(object)
+                                               : QStringLiteral("Object.keys(%1)").arg(watchOperand(object));
+    row()->evaluate(keys, EvaluateMode::ByValue, keysCallback);
 }
 
 void KOrvWatchingItem::KWatchItemCallback::_OnResponseException(const Json::Value& exception)

@@ -142,7 +142,6 @@ private slots:
             {"null", "null", "/object"},
             {"main", "", "function"},
             {"[1, 'b']", "[1,\"b\"]", "Array/object"},
-            {"new Date(5)", "5", "Date/object"},
             {"none || some", "[7]", "Object/object"},
             {"missing", "<Expression is not defined>", ""},
             {"none.x", "<Application-defined or object-defined error>", ""},
@@ -158,6 +157,49 @@ private slots:
                 QTRY_COMPARE(f.value(watches, {row[0]}), row[1]);
             }
             QCOMPARE(watches->model()->rowCount(), rows.size() + 1);
+        }});
+    }
+
+    // Their valueOf() or their preview would show internal fields, and Object.keys() would find no entries.
+    void showsWhatTheEngineSaysOfValuesWithoutPlainFields()
+    {
+        const QVector<QStringList> rows{
+            {"mySym", "Symbol(mySym)", "symbol"},
+            {"when", "", "Date/object"},
+            {"pattern", "/ab+c/gi", "RegExp/object"},
+            {"floats", "Float64Array(3)", "Float64Array/object"},
+            {"map", "Map(2)", "Map/object"},
+            {"set", "Set(3)", "Set/object"},
+            {"error", "RangeError: too far", "RangeError/object"},
+            {"promise", "Promise", "Promise/object"},
+        };
+        const QVector<QStringList> entries{
+            {"floats", "1"}, {"map", "\"a\""}, {"map", "[object Object]", "deep"}, {"set", "1"}};
+        const QStringList entryValues{"2.5", "1", "true", "\"two\""};
+
+        DebugFixture f;
+        f.addModule(
+            stoppingAfter("const mySym = Symbol('mySym'), when = new Date(2020, 0, 2, 3, 4, 5), pattern = /ab+c/gi,\n"
+                          "    floats = new Float64Array([1.5, 2.5, 3.5]), set = new Set([1, 'two', 3]),\n"
+                          "    map = new Map([['a', 1], [{}, { deep: true }]]), error = new RangeError('too far'),\n"
+                          "    promise = Promise.resolve(7);"));
+        f.runMain({[&] {
+            f.window()->enterKeyTrrigerHandler("when");
+            const QString date = f.output().trimmed();
+            QVERIFY(date.startsWith("Thu Jan 02 2020 03:04:05"));
+            // The locals come with the stop, while a watch is evaluated anew.
+            for (Tree* tree : {f.locals(), f.watches()}) {
+                for (const QStringList& row : rows) {
+                    if (tree == f.window()->watchWidget()->tree())
+                        drop(tree, row[0]);
+                    QTRY_COMPARE(f.value(tree, {row[0]}), row[1].isEmpty() ? date : row[1]);
+                    QCOMPARE(f.type(tree, {row[0]}), row[2]);
+                }
+                for (int i = 0; i < entries.size(); ++i)
+                    QTRY_COMPARE(f.value(tree, entries[i]), entryValues[i]);
+                tree->setCurrentIndex(f.row(tree, {"set", "0"}).siblingAtColumn(KxOrvTableModel::ValueColumn));
+                QVERIFY(!f.trigger(cmdWatchEditValue));
+            }
         }});
     }
 
