@@ -129,6 +129,48 @@ private slots:
         }});
     }
 
+    // A call keeps of the calls around it only the names that a function inside them uses.
+    void listsTheLocalsThatTheStoppedCallCanReach()
+    {
+        DebugFixture f;
+        f.addModule("class Basket {\n"
+                    "    constructor(items) { this.items = items; }\n"
+                    "    get total() {\n"
+                    "        const nums = this.items, scale = 2;\n"
+                    "        let sum = 0;\n"
+                    "        const doubled = nums.map((n) => {\n"
+                    "            const twice = n * scale;\n"
+                    "            debugger;\n"
+                    "            return twice;\n"
+                    "        });\n"
+                    "        const last = doubled[doubled.length - 1];\n"
+                    "        debugger;\n"
+                    "        return sum + last;\n"
+                    "    }\n"
+                    "}\n"
+                    "function main() { return new Basket([1, 2]).total; }");
+        const auto names = [&f] {
+            const QAbstractItemModel* model = f.locals()->model();
+            QStringList names;
+            for (int row = 0; row < model->rowCount(); ++row)
+                names << model->index(row, 0).data().toString();
+            return names.join(' ');
+        };
+        const auto inCallback = [&] {
+            QCOMPARE(names(), "n scale twice");
+            QTRY_COMPARE(f.value(f.locals(), {"twice"}), "2");
+            QTRY_COMPARE(f.value(f.locals(), {"scale"}), "2");
+            f.continueRun();
+        };
+        const auto inAccessor = [&] {
+            QCOMPARE(names(), "doubled last nums scale sum this");
+            QTRY_COMPARE(f.value(f.locals(), {"last"}), "4");
+            QTRY_COMPARE(f.type(f.locals(), {"this"}), "Basket/object");
+            QTRY_COMPARE(f.value(f.locals(), {"this", "items"}), "[1,2]");
+        };
+        f.runMain({inCallback, [&] { f.continueRun(); }, inAccessor});
+    }
+
     void showsEveryKindOfValue()
     {
         const QVector<QStringList> rows{
