@@ -22,6 +22,8 @@ void KOrvWatchingItem::KWatchItemCallback::_OnResponse(const Json::Value& remote
     if (!item)
         return;
 
+    const Json::Value& kind = jsonMember(remoteObject, "subtype");
+    item->setHoldsEntries(kind == "map" || kind == "set");
     item->m_type = watchValueText(jsonMember(remoteObject, "type"), false);
     if (!item->m_type.contains(QLatin1String("object")) && !item->m_type.contains(QLatin1String("function"))) {
         item->m_value =
@@ -34,11 +36,9 @@ void KOrvWatchingItem::KWatchItemCallback::_OnResponse(const Json::Value& remote
         return;
     item->m_type = className + QLatin1String("/object");
 
-    const Json::Value& subtype = remoteObject["subtype"];
-    item->setHoldsEntries(subtype == "map" || subtype == "set");
-    if (subtype == "null") {
+    if (kind == "null") {
         item->m_value = QStringLiteral("null");
-    } else if (subtype == "array") {
+    } else if (kind == "array") {
         item->m_value = watchPreviewText(remoteObject["preview"]);
     } else if (isDescribedValue(remoteObject)) {
         item->m_value = watchDescriptionText(remoteObject);
