@@ -105,7 +105,7 @@ void KxOrvCodeEdit::showDataTip(KTextCursor cursor, const QPoint& point)
         return;
 
     popup->setMaxWidth(width());
-    popup->move(viewport()->mapToGlobal(QPoint(point.x() + letterWidth(this), wordRect.bottom())));
+    popup->placeAt(viewport()->mapToGlobal(QPoint(point.x() + letterWidth(this), wordRect.bottom())));
     popup->show();
 }
 

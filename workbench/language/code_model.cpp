@@ -128,6 +128,79 @@ std::optional<QString> parametersOfSymbol(const std::vector<Symbol>& globals, co
     return symbol && symbol->type == CompletionFunction ? std::optional(symbol->parameters) : std::nullopt;
 }
 
+/// The innermost function scope around the position; the global scope when there is none.
+int functionScopeAt(const Outline& outline, int position)
+{
+    int innermost = Outline::kGlobalScope;
+    for (int scope = 0; scope < int(outline.scopes.size()); ++scope) {
+        if (outline.scopes[scope].isFunction && outline.scopes[scope].contains(position))
+            innermost = scope;
+    }
+    return innermost;
+}
+
+/// The names that the functions inside the function use; with a call of eval() in it, every name.
+struct NamesUsedInside
+{
+    QSet<QStringView> names;
+    bool all = false;
+};
+
+NamesUsedInside namesUsedInside(const ModuleAnalysis& module, int function)
+{
+    const std::vector<Scope>& scopes = module.outline().scopes;
+    const Scope& outer = scopes[size_t(function)];
+    NamesUsedInside used;
+    // Scopes come in the order of their starts, and nest, so those that are open at a token form a stack.
+    std::vector<int> openEnds;
+    size_t next = size_t(function) + 1;
+    for (TokenRef token = module.tokens().tokenAfter(outer.start); token.isValid(); token = token.next()) {
+        const KJSToken current = token.token();
+        if (current.start > outer.end)
+            break;
+        for (; next < scopes.size() && scopes[next].start <= current.start; ++next) {
+            if (scopes[next].isFunction)
+                openEnds.push_back(scopes[next].end);
+        }
+        while (!openEnds.empty() && openEnds.back() < current.start)
+            openEnds.pop_back();
+        if (current.kind != TokenKind::Identifier || isDot(token.previous().kind()))
+            continue;
+        if (current.text == u"eval" && token.next().is(TokenKind::LeftParenthesis))
+            used.all = true;
+        if (!openEnds.empty())
+            used.names.insert(current.text);
+    }
+    return used;
+}
+
+/// What the engine can evaluate in a call stopped at the position: the names of the function that it runs, and those
+/// of the functions around it that some function inside them uses, which the engine keeps after the outer call has
+/// gone on to the inner one; the others live in the outer call's frame alone.
+QSet<QString> namesOfFrameAt(const ModuleAnalysis& module, int position)
+{
+    const Outline& outline = module.outline();
+    const int frame = functionScopeAt(outline, position);
+    QSet<QString> names;
+    if (frame != Outline::kGlobalScope && outline.scopes[size_t(frame)].isMethod)
+        names.insert(QStringLiteral("this"));
+
+    QHash<int, NamesUsedInside> usedInside;
+    for (const Declaration* declaration : outline.localsAt(position)) {
+        bool reachable = declaration->scope >= frame;
+        if (!reachable) {
+            const int owner = functionScopeAt(outline, outline.scopes[size_t(declaration->scope)].start);
+            if (!usedInside.contains(owner))
+                usedInside.insert(owner, namesUsedInside(module, owner));
+            const NamesUsedInside& used = usedInside[owner];
+            reachable = used.all || used.names.contains(declaration->name.text);
+        }
+        if (reachable)
+            names.insert(declaration->name.text.toString());
+    }
+    return names;
+}
+
 } // namespace
 
 CodeModel::CodeModel(ModuleLister modules, GlobalLister extraGlobals)
@@ -185,10 +258,8 @@ bool CodeModel::complete(const ModuleAnalysis& home, int* position, QString* pre
 
 void CodeModel::localNames(IKJSModuleCode* module, int position, QSet<QString>* out)
 {
-    if (const ModuleAnalysis* home = analysisOf(module)) {
-        for (const Declaration* declaration : home->outline().localsAt(position))
-            out->insert(declaration->name.text.toString());
-    }
+    if (const ModuleAnalysis* home = analysisOf(module))
+        out->unite(namesOfFrameAt(*home, position));
 }
 
 void CodeModel::infoText(QString* out, IKJSModuleCode* module, int position, InfoKind kind)

@@ -141,8 +141,13 @@ void OutlineBuilder::visitParenthesis(int index)
         declarePattern(index + 1, closing, openScope(ScopeKind::Function, index, closing + 2));
     } else if (hasBody && !takesCondition(kind(keyword))) {
         const int scope = openScope(ScopeKind::Function, index, closing + 1);
+        const int star = is(index - 2, TokenKind::Star) ? index - 2 : index - 1;
+        const bool afterKeyword = is(index - 1, TokenKind::Function) || is(star - 1, TokenKind::Function);
         if (is(index - 1, TokenKind::Identifier) && is(index - 2, TokenKind::Function))
             m_outline.scopes[scope].thisOwner = m_tokens[index - 1].text;
+        // A name or a computed key with no keyword before it.
+        m_outline.scopes[scope].isMethod =
+            !afterKeyword && (isWord(kind(index - 1)) || is(index - 1, TokenKind::RightBracket));
         declarePattern(index + 1, closing, scope);
     }
 }
@@ -280,6 +285,7 @@ int OutlineBuilder::openScope(ScopeKind scopeKind, int firstToken, int body)
     if (!is(body, TokenKind::LeftBrace) || !is(open.lastToken, TokenKind::RightBrace))
         end = open.lastToken + 1 < m_tokens.size() ? m_tokens[open.lastToken + 1].start : m_end;
     m_outline.scopes.push_back({m_tokens[firstToken].start, end, m_outline.scopes[m_open.back().scope].thisOwner});
+    m_outline.scopes.back().isFunction = scopeKind == ScopeKind::Function;
     m_open.push_back(open);
     return open.scope;
 }

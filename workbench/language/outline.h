@@ -27,6 +27,10 @@ struct Scope
     int end = 0;
     /// The class or constructor that `this` belongs to in it.
     QStringView thisOwner;
+    /// A function's parameters and body, rather than a block or a class body.
+    bool isFunction = false;
+    /// A function written as a method, an accessor or a class's constructor, in which `this` is an object.
+    bool isMethod = false;
 
     bool contains(int position) const { return start <= position && position <= end; }
 };

@@ -22,9 +22,12 @@ void KOrvWatchingItem::KWatchItemCallback::_OnResponse(const Json::Value& remote
     if (!item)
         return;
 
+    const Json::Value& kind = jsonMember(remoteObject, "subtype");
+    item->setHoldsEntries(kind == "map" || kind == "set");
     item->m_type = watchValueText(jsonMember(remoteObject, "type"), false);
     if (!item->m_type.contains(QLatin1String("object")) && !item->m_type.contains(QLatin1String("function"))) {
-        item->m_value = watchPrimitiveText(remoteObject);
+        item->m_value =
+            isDescribedValue(remoteObject) ? watchDescriptionText(remoteObject) : watchPrimitiveText(remoteObject);
         return;
     }
 
@@ -33,26 +36,34 @@ void KOrvWatchingItem::KWatchItemCallback::_OnResponse(const Json::Value& remote
         return;
     item->m_type = className + QLatin1String("/object");
 
-    const Json::Value& subtype = remoteObject["subtype"];
-    if (subtype == "null")
+    if (kind == "null") {
         item->m_value = QStringLiteral("null");
-    else if (subtype == "array")
+    } else if (kind == "array") {
         item->m_value = watchPreviewText(remoteObject["preview"]);
-    else
-        loadObject();
+    } else if (isDescribedValue(remoteObject)) {
+        item->m_value = watchDescriptionText(remoteObject);
+        loadKeys();
+    } else {
+        loadValue();
+        if (row())
+            loadKeys();
+    }
 }
 
-void KOrvWatchingItem::KWatchItemCallback::loadObject()
+void KOrvWatchingItem::KWatchItemCallback::loadValue()
 {
-    const QString object = watchOperand(row()->fullExpression());
-
     KPreviewZidObjectCallback valueCallback(row());
+    const QString object = watchOperand(row()->fullExpression());
     row()->evaluate(QStringLiteral("%1.valueOf()").arg(object), EvaluateMode::Preview, valueCallback);
-    if (!row())
-        return;
+}
 
+void KOrvWatchingItem::KWatchItemCallback::loadKeys()
+{
     KLoadObjectCallback keysCallback(row());
-    row()->evaluate(QStringLiteral("Object.keys(%1)").arg(object), EvaluateMode::ByValue, keysCallback);
+    const QString object = row()->fullExpression();
+    const QString keys = row()->holdsEntries() ? watchEntryNamesExpression(object)
+                                               : QStringLiteral("Object.keys(%1)").arg(watchOperand(object));
+    row()->evaluate(keys, EvaluateMode::ByValue, keysCallback);
 }
 
 void KOrvWatchingItem::KWatchItemCallback::_OnResponseException(const Json::Value& exception)

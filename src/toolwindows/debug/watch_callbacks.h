@@ -35,7 +35,8 @@ public:
     void _OnError(const QString& code, const QString& message) override;
 
 private:
-    void loadObject();
+    void loadValue();
+    void loadKeys();
 };
 
 // Takes an object's keys.

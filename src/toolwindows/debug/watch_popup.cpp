@@ -8,6 +8,7 @@
 #include "toolwindows/debug/watch_models.h"
 #include "toolwindows/debug/watch_tree_widget.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -100,19 +101,36 @@ void KxOrvWatchPopup::onModelUpdated()
     m_tree->doItemsLayout();
     const int nameWidth = m_tree->sizeHintForColumn(KxOrvTableModel::ExpressionColumn) + dp(kColumnGap);
     const int valueWidth = m_tree->sizeHintForColumn(KxOrvTableModel::ValueColumn);
-    m_tree->setColumnWidth(KxOrvTableModel::ExpressionColumn, nameWidth);
-    m_tree->setColumnWidth(KxOrvTableModel::ValueColumn, valueWidth);
+    const QMargins margins = m_tree->contentsMargins();
+    const int sides = margins.left() + margins.right() + kSpareWidth;
+    const int width = qMin(sides + nameWidth + valueWidth, qMin(m_maxWidth, room().width()));
 
-    const QSize contents(nameWidth + valueWidth + kSpareWidth, m_tree->sizeHintForRow(0) * visibleRowCount());
-    const QSize size = contents.grownBy(m_tree->contentsMargins());
-    setFixedSize(qMin(size.width(), m_maxWidth), size.height());
+    // A value wider than the popup is cut short with an ellipsis, not by the popup's edge.
+    m_tree->setColumnWidth(KxOrvTableModel::ExpressionColumn, nameWidth);
+    m_tree->setColumnWidth(KxOrvTableModel::ValueColumn, qMin(valueWidth, width - sides - nameWidth));
+    setFixedSize(width, m_tree->sizeHintForRow(0) * visibleRowCount() + margins.top() + margins.bottom());
     stayOnScreen();
+}
+
+void KxOrvWatchPopup::placeAt(const QPoint& globalPosition)
+{
+    m_place = globalPosition;
+    stayOnScreen();
+}
+
+QRect KxOrvWatchPopup::room() const
+{
+    const QScreen* placed = m_place ? QGuiApplication::screenAt(*m_place) : nullptr;
+    return (placed ? placed : screen())->availableGeometry();
 }
 
 void KxOrvWatchPopup::stayOnScreen()
 {
-    const QRect room = screen()->availableGeometry();
-    move(qMin(x(), room.x() + room.width() - width()), qMin(y(), room.y() + room.height() - height()));
+    if (!m_place)
+        return;
+    const QRect room = this->room();
+    move(qMax(room.left(), qMin(m_place->x(), room.left() + room.width() - width())),
+         qMax(room.top(), qMin(m_place->y(), room.top() + room.height() - height())));
 }
 
 void KxOrvWatchPopup::onStatusChanged(const QModelIndex&)

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class KxOrvWatchPopupModel;
 class KxOrvWatchTreeWidget;
 
@@ -18,6 +20,8 @@ public:
     // In the code edit's coordinates.
     QRect wordRect() const { return m_wordRect; }
     void setMaxWidth(int width) { m_maxWidth = width; }
+    // Puts the top-left corner there, or as near as the screen allows, now and whenever the popup grows.
+    void placeAt(const QPoint& globalPosition);
 
 public slots:
     void onModelUpdated();
@@ -29,10 +33,15 @@ private:
 
     void setupTree();
     int visibleRowCount() const;
+    // The part of the screen that the popup is to stay in.
+    QRect room() const;
     void stayOnScreen();
 
     KxOrvWatchTreeWidget* m_tree;
     KxOrvWatchPopupModel* m_model;
     QRect m_wordRect;
     int m_maxWidth = QWIDGETSIZE_MAX;
+    // The window system may report a shown window at the screen's corner until it has placed it, so the popup keeps
+    // the place that it was asked for rather than reading its own.
+    std::optional<QPoint> m_place;
 };

@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 #include <json/value.h>
 #include <json/writer.h>
 
@@ -115,6 +118,26 @@ QString watchErrorText(const Json::Value& exception)
                                           : orvTr("Application-defined or object-defined error", "TxORV_WATCH_ERROR"));
 }
 
+bool isDescribedValue(const Json::Value& remoteObject)
+{
+    static const char* const describedSubtypes[] = {"date", "regexp", "map", "set", "typedarray", "error", "promise"};
+    if (jsonMember(remoteObject, "type") == "symbol")
+        return true;
+    const Json::Value& subtype = jsonMember(remoteObject, "subtype");
+    return std::any_of(std::begin(describedSubtypes), std::end(describedSubtypes),
+                       [&subtype](const char* described) { return subtype == described; });
+}
+
+QString watchDescriptionText(const Json::Value& remoteObject)
+{
+    static const QRegularExpression stack(QStringLiteral("\\n\\s+at .*"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    QString text = watchValueText(jsonMember(remoteObject, "description"), false);
+    if (jsonMember(remoteObject, "subtype") == "error")
+        text.remove(stack);
+    return text;
+}
+
 QString watchOperand(const QString& expression)
 {
     if (isNameOrMemberPath(expression))
@@ -127,4 +150,20 @@ QString watchOperand(const QString& expression)
 QString watchMemberExpression(const QString& objectExpression, const QString& key)
 {
     return watchOperand(objectExpression) + QLatin1Char('[') + stringLiteral(key) + QLatin1Char(']');
+}
+
+// A key that is an object is named by its kind alone: its own toString() could do anything.
+QString watchEntryNamesExpression(const QString& objectExpression)
+{
+    return QStringLiteral("((entries) => entries instanceof Map"
+                          " ? Array.from(entries.keys(), (key) => typeof key === 'string' ? JSON.stringify(key)"
+                          " : Object(key) === key ? Object.prototype.toString.call(key)"
+                          " : typeof key === 'bigint' ? `${key}n` : String(key))"
+                          " : Array.from(entries, (_, index) => String(index)))(%1)")
+        .arg(watchOperand(objectExpression));
+}
+
+QString watchEntryExpression(const QString& objectExpression, int index)
+{
+    return QStringLiteral("[...%1.values()][%2]").arg(watchOperand(objectExpression), QString::number(index));
 }

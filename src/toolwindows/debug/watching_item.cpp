@@ -55,7 +55,9 @@ void KOrvWatchingItem::setName(const QString& name)
 QString KOrvWatchingItem::fullExpression() const
 {
     const QString object = m_parent ? m_parent->fullExpression() : QString();
-    return object.isEmpty() ? m_name : watchMemberExpression(object, m_name);
+    if (object.isEmpty())
+        return m_name;
+    return m_parent->m_holdsEntries ? watchEntryExpression(object, m_index) : watchMemberExpression(object, m_name);
 }
 
 QString KOrvWatchingItem::value()
@@ -72,6 +74,9 @@ QString KOrvWatchingItem::type()
 
 bool KOrvWatchingItem::isValueEditable()
 {
+    // An assignment would reach only a copy of the entry.
+    if (m_parent && m_parent->m_holdsEntries)
+        return false;
     const QString typeText = type();
     return !typeText.isEmpty() && !typeText.contains(QLatin1String("object"))
            && !typeText.contains(QLatin1String("undefined"));
@@ -108,7 +113,8 @@ void KOrvWatchingItem::setChildNames(const Json::Value& keys)
     names.reserve(int(keys.size()));
     for (const Json::Value& key : keys)
         names << watchValueText(key, false);
-    names.sort();
+    if (!m_holdsEntries)
+        names.sort();
     if (m_model)
         m_model->replaceChildren(this, names);
     else

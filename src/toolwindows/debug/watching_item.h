@@ -50,8 +50,12 @@ public:
     // Null for an index out of range.
     KOrvWatchingItem* child(int index);
 
-    // Replaces the children by one for each key of a JSON array, sorted, and announces that through the model.
+    // Replaces the children by one for each key of a JSON array, sorted unless they are entries, and announces that
+    // through the model.
     void setChildNames(const Json::Value& keys);
+    // Whether the children are the entries of a map or a set, found by their position, rather than properties.
+    bool holdsEntries() const { return m_holdsEntries; }
+    void setHoldsEntries(bool holdsEntries) { m_holdsEntries = holdsEntries; }
     // These three announce nothing: the model does that around them.
     void renameChildren(const QStringList& names);
     void appendBlankChild();
@@ -73,6 +77,7 @@ private:
     QString m_value;
     QString m_type;
     bool m_dirty;
+    bool m_holdsEntries = false;
     // Parallel lists. A child is made when it is first asked for, so a collapsed object costs only its keys.
     QStringList m_childNames;
     std::vector<std::unique_ptr<KOrvWatchingItem>> m_children;

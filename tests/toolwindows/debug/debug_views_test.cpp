@@ -11,9 +11,12 @@
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QScreen>
 #include <QTableWidget>
+#include <QWindow>
 
 namespace {
 
@@ -126,6 +129,48 @@ private slots:
         }});
     }
 
+    // A call keeps of the calls around it only the names that a function inside them uses.
+    void listsTheLocalsThatTheStoppedCallCanReach()
+    {
+        DebugFixture f;
+        f.addModule("class Basket {\n"
+                    "    constructor(items) { this.items = items; }\n"
+                    "    get total() {\n"
+                    "        const nums = this.items, scale = 2;\n"
+                    "        let sum = 0;\n"
+                    "        const doubled = nums.map((n) => {\n"
+                    "            const twice = n * scale;\n"
+                    "            debugger;\n"
+                    "            return twice;\n"
+                    "        });\n"
+                    "        const last = doubled[doubled.length - 1];\n"
+                    "        debugger;\n"
+                    "        return sum + last;\n"
+                    "    }\n"
+                    "}\n"
+                    "function main() { return new Basket([1, 2]).total; }");
+        const auto names = [&f] {
+            const QAbstractItemModel* model = f.locals()->model();
+            QStringList names;
+            for (int row = 0; row < model->rowCount(); ++row)
+                names << model->index(row, 0).data().toString();
+            return names.join(' ');
+        };
+        const auto inCallback = [&] {
+            QCOMPARE(names(), "n scale twice");
+            QTRY_COMPARE(f.value(f.locals(), {"twice"}), "2");
+            QTRY_COMPARE(f.value(f.locals(), {"scale"}), "2");
+            f.continueRun();
+        };
+        const auto inAccessor = [&] {
+            QCOMPARE(names(), "doubled last nums scale sum this");
+            QTRY_COMPARE(f.value(f.locals(), {"last"}), "4");
+            QTRY_COMPARE(f.type(f.locals(), {"this"}), "Basket/object");
+            QTRY_COMPARE(f.value(f.locals(), {"this", "items"}), "[1,2]");
+        };
+        f.runMain({inCallback, [&] { f.continueRun(); }, inAccessor});
+    }
+
     void showsEveryKindOfValue()
     {
         const QVector<QStringList> rows{
@@ -139,7 +184,6 @@ private slots:
             {"null", "null", "/object"},
             {"main", "", "function"},
             {"[1, 'b']", "[1,\"b\"]", "Array/object"},
-            {"new Date(5)", "5", "Date/object"},
             {"none || some", "[7]", "Object/object"},
             {"missing", "<Expression is not defined>", ""},
             {"none.x", "<Application-defined or object-defined error>", ""},
@@ -155,6 +199,49 @@ private slots:
                 QTRY_COMPARE(f.value(watches, {row[0]}), row[1]);
             }
             QCOMPARE(watches->model()->rowCount(), rows.size() + 1);
+        }});
+    }
+
+    // Their valueOf() or their preview would show internal fields, and Object.keys() would find no entries.
+    void showsWhatTheEngineSaysOfValuesWithoutPlainFields()
+    {
+        const QVector<QStringList> rows{
+            {"mySym", "Symbol(mySym)", "symbol"},
+            {"when", "", "Date/object"},
+            {"pattern", "/ab+c/gi", "RegExp/object"},
+            {"floats", "Float64Array(3)", "Float64Array/object"},
+            {"map", "Map(2)", "Map/object"},
+            {"set", "Set(3)", "Set/object"},
+            {"error", "RangeError: too far", "RangeError/object"},
+            {"promise", "Promise", "Promise/object"},
+        };
+        const QVector<QStringList> entries{
+            {"floats", "1"}, {"map", "\"a\""}, {"map", "[object Object]", "deep"}, {"set", "1"}};
+        const QStringList entryValues{"2.5", "1", "true", "\"two\""};
+
+        DebugFixture f;
+        f.addModule(
+            stoppingAfter("const mySym = Symbol('mySym'), when = new Date(2020, 0, 2, 3, 4, 5), pattern = /ab+c/gi,\n"
+                          "    floats = new Float64Array([1.5, 2.5, 3.5]), set = new Set([1, 'two', 3]),\n"
+                          "    map = new Map([['a', 1], [{}, { deep: true }]]), error = new RangeError('too far'),\n"
+                          "    promise = Promise.resolve(7);"));
+        f.runMain({[&] {
+            f.window()->enterKeyTrrigerHandler("when");
+            const QString date = f.output().trimmed();
+            QVERIFY(date.startsWith("Thu Jan 02 2020 03:04:05"));
+            // The locals come with the stop, while a watch is evaluated anew.
+            for (Tree* tree : {f.locals(), f.watches()}) {
+                for (const QStringList& row : rows) {
+                    if (tree == f.window()->watchWidget()->tree())
+                        drop(tree, row[0]);
+                    QTRY_COMPARE(f.value(tree, {row[0]}), row[1].isEmpty() ? date : row[1]);
+                    QCOMPARE(f.type(tree, {row[0]}), row[2]);
+                }
+                for (int i = 0; i < entries.size(); ++i)
+                    QTRY_COMPARE(f.value(tree, entries[i]), entryValues[i]);
+                tree->setCurrentIndex(f.row(tree, {"set", "0"}).siblingAtColumn(KxOrvTableModel::ValueColumn));
+                QVERIFY(!f.trigger(cmdWatchEditValue));
+            }
         }});
     }
 
@@ -355,6 +442,42 @@ private slots:
             QTRY_COMPARE(f.value(f.locals(), {"n"}), "6");
         }});
         QVERIFY(!f.window()->watchPopup());
+    }
+
+    // The window system may report a window that it is still placing at the screen's corner, and a popup that read its
+    // own place then would go there as soon as its value came.
+    void keepsADataTipBesideThePointerAndOnTheScreen()
+    {
+        DebugFixture f;
+        f.addModule("function main() {\n    let n = 7, text = 'x'.repeat(100003);\n    debugger;\n}");
+        f.runMain({[&] {
+            KxOrvCodeEdit* edit = f.edit();
+            const QRect screen = edit->screen()->availableGeometry();
+            const int letter = edit->fontMetrics().horizontalAdvance('W');
+            for (const char* name : {"n", "text"}) {
+                const KTextBlock line = edit->document()->findBlockByNumber(1);
+                const int position = line.position() + line.text().indexOf(name);
+                const QPoint point = edit->cursorRect(KTextCursor(edit->document(), position + 1)).center();
+                const QPoint pointer = edit->viewport()->mapToGlobal(point);
+                QHelpEvent hover(QEvent::ToolTip, point, pointer);
+                QApplication::sendEvent(edit->viewport(), &hover);
+
+                const QPointer<KxOrvWatchPopup> popup = f.window()->watchPopup();
+                QVERIFY(popup && popup->isVisible());
+                popup->windowHandle()->setPosition(0, 0);
+                QTRY_VERIFY(!f.value(popup->tree(), {name}).isEmpty());
+                popup->onModelUpdated();
+
+                const QRect tip = popup->frameGeometry();
+                QVERIFY2(screen.contains(tip), name);
+                if (tip.right() < screen.right()) {
+                    QVERIFY2(tip.left() > pointer.x() && tip.left() <= pointer.x() + letter, name);
+                    QVERIFY2(tip.top() > pointer.y() && tip.top() <= pointer.y() + edit->lineHeight(), name);
+                }
+                // A value that does not fit ends inside the tip.
+                QVERIFY2(popup->tree()->header()->length() <= popup->tree()->viewport()->width(), name);
+            }
+        }});
     }
 };
 

@@ -79,6 +79,12 @@ private slots:
         QFETCH(QString, key);
         QTEST(watchMemberExpression(object, key), "expression");
     }
+
+    void buildsEntryExpressions()
+    {
+        QCOMPARE(watchEntryExpression("m", 3), "[...m.values()][3]");
+        QCOMPARE(watchEntryExpression("m[i%2]", 0), "[...(m[i%2]).values()][0]");
+    }
 };
 
 ORV_TEST(WatchTextsTest)

@@ -115,9 +115,17 @@ private slots:
         addRow("patterns", "function f(a, {b, c: d, [k]: e} = g(z), ...h) { ¦const [i, , j = y] = x }",
                "a b d e h i j");
         addRow("blocks", "function f() { if (x) { var a; let b } for (const c of d) { ¦ } for (let e;;) {} }", "a c");
-        addRow("closure", "function f(a) { g(b => b, async (c) => { try {} catch (e) { ¦ } }) }", "a c e");
+        addRow("closure", "function f(a) { g(b => b, async (c) => { try {} catch (e) { ¦ } }) }", "c e");
+        addRow("callback", "function f() { const n = [1], d = n.map((x) => { const y = 2 * x; ¦ }); let last; }",
+               "x y");
+        addRow("kept for a closure", "function f(a, b, c) { const g = () => a; h((x) => { x.b; ¦ }) }", "a x");
+        addRow("kept for eval", "function f(a) { eval('1'); g((x) => { ¦ }) }", "a x");
+        addRow("accessor", "const o = { get size() { let s; ¦ } }", "s this");
+        addRow("constructor", "class C { constructor(x) { ¦ } }", "this x");
+        addRow("callback in a method", "class C { run() { g(() => { let x; ¦ }) } }", "x");
+        addRow("generator", "function* g(a) { ¦ }", "a");
         addRow("no semicolons", "function f() {\nlet a = g(1, 2),\nb = 3\nh(), i\n¦}", "a b");
-        addRow("method", "class C extends m(B) { run(a) { ¦ } other(b) {} }", "a");
+        addRow("method", "class C extends m(B) { run(a) { ¦ } other(b) {} }", "a this");
         addRow("after a loop without braces", "for (let i of a) if (i) {}\nfunction f(b) { ¦ }", "b");
         addRow("after an unclosed call", "function f(a) { g( }\nfunction h(b) { ¦", "b");
     }
