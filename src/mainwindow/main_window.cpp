@@ -36,6 +36,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QTranslator>
@@ -349,10 +350,10 @@ void KxOrvMainWindow::announceSetAsideFiles()
 {
     QStringList paragraphs;
     for (const lumrt::dirs::SetAsideFile& file : lumrt::dirs::takeSetAsideFiles()) {
-        paragraphs.append(orvTr("The file \"%1\" could not be read. It was kept as \"%2\", and the defaults are in "
-                                "force in its place.",
+        paragraphs.append(orvTr("The file \"%1\" could not be read, and the defaults are in force in its place. "
+                                "The damaged file is kept beside it as \"%2\".",
                                 "TxORV_DAMAGED_FILE_SET_ASIDE")
-                              .arg(QDir::toNativeSeparators(file.path), QDir::toNativeSeparators(file.keptAs)));
+                              .arg(QDir::toNativeSeparators(file.path), QFileInfo(file.keptAs).fileName()));
     }
     if (!paragraphs.isEmpty())
         KxOrvMessageBox::warning(this, editorTitle(), paragraphs.join(u"\n\n"));

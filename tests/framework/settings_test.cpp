@@ -178,7 +178,8 @@ private slots:
         QCOMPARE(shortcut(editor, cmdRunMacro)->key(), QKeySequence(Qt::Key_F5));
         QCOMPARE(managers(editor).findReplaceMgr()->defaultFixedWidth(), 420);
         QTRY_COMPARE(box.count(), 1);
-        QVERIFY2(box.lastText().contains('"' + userFile() + ".damaged\""), qPrintable(box.lastText()));
+        QVERIFY2(box.lastText().contains('"' + userFile() + '"') && box.lastText().contains("\"qavel.cfg.damaged\""),
+                 qPrintable(box.lastText()));
         QCOMPARE(contentsOf(userFile() + ".damaged"), contents);
 
         managers(editor).minimapMgr()->setScale(3);
@@ -205,8 +206,8 @@ private slots:
         EditorFixture editor;
         QVERIFY(!managers(editor).getCmd(cmdVba2Js));
         QTRY_COMPARE(box.count(), 1);
-        QVERIFY2(box.lastText().contains(userFile() + ".damaged\"")
-                     && box.lastText().contains(lumrt::lumcmc::userFile() + ".damaged\""),
+        QVERIFY2(box.lastText().contains("\"qavel.cfg.damaged\"") && box.lastText().contains("\"product.ini.damaged\"")
+                     && box.lastText().contains('"' + lumrt::lumcmc::userFile() + '"'),
                  qPrintable(box.lastText()));
         QCOMPARE(contentsOf(lumrt::lumcmc::userFile() + ".damaged"), product);
 
@@ -214,7 +215,7 @@ private slots:
         writeUserFile(second);
         editor.restart();
         QTRY_COMPARE(box.count(), 2);
-        QVERIFY2(box.lastText().contains(userFile() + ".damaged.2\"") && !box.lastText().contains("product"),
+        QVERIFY2(box.lastText().contains("\"qavel.cfg.damaged.2\"") && !box.lastText().contains("product"),
                  qPrintable(box.lastText()));
         QCOMPARE(contentsOf(userFile() + ".damaged"), first);
         QCOMPARE(contentsOf(userFile() + ".damaged.2"), second);
