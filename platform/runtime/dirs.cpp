@@ -7,6 +7,8 @@
 
 #include <dlfcn.h>
 
+#include <utility>
+
 namespace lumrt::dirs {
 namespace {
 
@@ -17,6 +19,21 @@ QString locateResources()
     dladdr(reinterpret_cast<void*>(&locateResources), &library);
     const QString folder = QFileInfo(QFile::decodeName(library.dli_fname)).canonicalPath();
     return QDir::cleanPath(folder + QLatin1String("/../share/orvshell"));
+}
+
+QVector<SetAsideFile>& setAsideFiles()
+{
+    static QVector<SetAsideFile> files;
+    return files;
+}
+
+QString freeNameBeside(const QString& path)
+{
+    const QString first = path + QLatin1String(".damaged");
+    QString name = first;
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+        name = first + u'.' + QString::number(n);
+    return name;
 }
 
 } // namespace
@@ -43,6 +60,21 @@ QString language(const QString& name)
 QString separator()
 {
     return QDir::separator();
+}
+
+QString setAside(const QString& path)
+{
+    const QString keptAs = freeNameBeside(path);
+    // A rename never replaces a file, so an earlier copy stays whole even if another took the free name meanwhile.
+    if (!QFile::rename(path, keptAs))
+        return {};
+    setAsideFiles().append({path, keptAs});
+    return keptAs;
+}
+
+QVector<SetAsideFile> takeSetAsideFiles()
+{
+    return std::exchange(setAsideFiles(), {});
 }
 
 } // namespace lumrt::dirs

@@ -21,6 +21,13 @@ QString lumcmc::value(const QString& group, const QString& key)
     for (const QString& file : {userFile(), dirs::resources(QStringLiteral("cfgs/product.ini"))}) {
         QSettings settings(file, QSettings::IniFormat);
         settings.setIniCodec("UTF-8");
+        // What a damaged file of the user's still holds cannot be trusted: it is kept aside whole, and the shipped
+        // values hold. Sections are parsed when first asked for, and only then tell of a damaged line.
+        settings.allKeys();
+        if (settings.status() == QSettings::FormatError && file == userFile()) {
+            dirs::setAside(file);
+            continue;
+        }
         // QSettings reads an unquoted text with commas, which an address may well be, as a list.
         if (settings.contains(path))
             return settings.value(path).toStringList().join(u',');

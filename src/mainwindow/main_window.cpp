@@ -35,6 +35,8 @@
 #include "toolwindows/immediate/command_widget.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QTranslator>
@@ -338,6 +340,23 @@ void KxOrvMainWindow::showToFront()
         dock->show();
         dock->setAttribute(Qt::WA_ShowWithoutActivating, false);
     }
+    // After this turn of the event loop, so that the box stands over the window and showing has finished.
+    QMetaObject::invokeMethod(this, &KxOrvMainWindow::announceSetAsideFiles, Qt::QueuedConnection);
+}
+
+// Defaults have taken the place of a damaged file, and the user should know why their choices are gone and where
+// they are kept.
+void KxOrvMainWindow::announceSetAsideFiles()
+{
+    QStringList paragraphs;
+    for (const lumrt::dirs::SetAsideFile& file : lumrt::dirs::takeSetAsideFiles()) {
+        paragraphs.append(orvTr("The file \"%1\" could not be read, and the defaults are in force in its place. "
+                                "The damaged file is kept beside it as \"%2\".",
+                                "TxORV_DAMAGED_FILE_SET_ASIDE")
+                              .arg(QDir::toNativeSeparators(file.path), QFileInfo(file.keptAs).fileName()));
+    }
+    if (!paragraphs.isEmpty())
+        KxOrvMessageBox::warning(this, editorTitle(), paragraphs.join(u"\n\n"));
 }
 
 // The saved layout brings the floating tool windows back, and showIde() the individual ones.

@@ -202,6 +202,7 @@ private:
     void setUpFindReplaceBar();
     void layOutFindReplaceBar(KxOrvCodeEdit* edit);
     bool confirmEndOfDebugging();
+    void announceSetAsideFiles();
     void hideAllWindows();
     void destroyEditors();
     void destroyToolWindows();

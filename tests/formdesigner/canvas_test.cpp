@@ -8,6 +8,7 @@
 #include "support/modal.h"
 #include "support/test_main.h"
 
+#include <QClipboard>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -189,6 +190,26 @@ private slots:
         QCOMPARE(f.childNames(f.root), QStringList({"Frame1", "Frame2"}));
         QCOMPARE(f.childNames(f.root->child(1)), QStringList{"Label2"});
         QCOMPARE(f.root->child(1)->child(0)->formRectDP().topLeft(), QPoint(260, 130));
+    }
+
+    void aDeepClipboardPastesNothing()
+    {
+        DesignerFixture f;
+        f.drop(ctFrame, {10, 10});
+        QVERIFY(f.trigger(cmdCopy));
+        const QString format = QApplication::clipboard()->mimeData()->formats().first();
+        f.click({250, 100});
+        QTest::keyClick(f.canvas, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.root->childCount(), 2);
+        const QString before = f.module->text();
+
+        auto* deep = new QMimeData;
+        deep->setData(format, "<Controls>" + QByteArray("<Frame Name='f'>").repeated(100'000)
+                                  + QByteArray("</Frame>").repeated(100'000) + "</Controls>");
+        QApplication::clipboard()->setMimeData(deep);
+        f.click({250, 300});
+        QTest::keyClick(f.canvas, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.module->text(), before);
     }
 
     void ordersSeveralControlsTogether()

@@ -6,9 +6,11 @@
 #include "framework/settings/minimap_manager.h"
 #include "framework/settings/setting.h"
 #include "framework/settings/shortcut_manager.h"
+#include "host/runtime/product.h"
 #include "host/shell/skin.h"
 #include "host/syntax/token.h"
 #include "support/editor_fixture.h"
+#include "support/modal.h"
 #include "support/test_main.h"
 
 #include <QDomDocument>
@@ -153,24 +155,71 @@ private slots:
 
     void aRuinedFileLeavesTheDefaultsAndIsReplaced_data()
     {
+        const QByteArray shipped = contentsOf(KxOrvSetting::cfgFilePath(KxOrvSetting::Read, true));
         QTest::addColumn<QByteArray>("contents");
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("truncated") << contentsOf(KxOrvSetting::cfgFilePath(KxOrvSetting::Read, true)).left(4000);
+        QTest::newRow("truncated") << shipped.left(4000);
+        QTest::newRow("last bytes cut") << shipped.chopped(20);
         QTest::newRow("binary") << QByteArray("\xff\xfe\0\x01<<", 6);
         QTest::newRow("foreign") << QByteArray("<html><body/></html>");
+        // Deep enough to overflow the stack of a parser that recurses for each level.
+        QTest::newRow("deep") << "<qavel>" + QByteArray("<a>").repeated(100'000) + QByteArray("</a>").repeated(100'000)
+                                     + "</qavel>";
+        QTest::newRow("entities") << QByteArray(shipped).replace("<qavel>",
+                                                                 "<!DOCTYPE qavel [<!ENTITY e 'x'>]><qavel>");
     }
 
     void aRuinedFileLeavesTheDefaultsAndIsReplaced()
     {
         QFETCH(QByteArray, contents);
         writeUserFile(contents);
+        const ModalResponder box;
         EditorFixture editor;
         QCOMPARE(shortcut(editor, cmdRunMacro)->key(), QKeySequence(Qt::Key_F5));
         QCOMPARE(managers(editor).findReplaceMgr()->defaultFixedWidth(), 420);
+        QTRY_COMPARE(box.count(), 1);
+        QVERIFY2(box.lastText().contains('"' + userFile() + '"') && box.lastText().contains("\"qavel.cfg.damaged\""),
+                 qPrintable(box.lastText()));
+        QCOMPARE(contentsOf(userFile() + ".damaged"), contents);
 
         managers(editor).minimapMgr()->setScale(3);
         editor.restart();
         QCOMPARE(managers(editor).minimapMgr()->scale(), 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(box.count(), 1);
+    }
+
+    void everyDamagedFileIsKeptAndToldOfOnce()
+    {
+        const QByteArray first = "<qavel><shortcuts>";
+        const QByteArray second = "<qavel><font>";
+        const QByteArray product = "[Support]\nVBA2JSAbility=true\n[OrvHelp";
+        const auto removeProductFiles =
+            qScopeGuard([] { QDir(QFileInfo(lumrt::lumcmc::userFile()).path()).removeRecursively(); });
+        writeUserFile(first);
+        QFile productFile(lumrt::lumcmc::userFile());
+        QVERIFY(QDir().mkpath(QFileInfo(productFile).path()) && productFile.open(QIODevice::WriteOnly));
+        productFile.write(product);
+        productFile.close();
+        const ModalResponder box;
+
+        EditorFixture editor;
+        QVERIFY(!managers(editor).getCmd(cmdVba2Js));
+        QTRY_COMPARE(box.count(), 1);
+        QVERIFY2(box.lastText().contains("\"qavel.cfg.damaged\"") && box.lastText().contains("\"product.ini.damaged\"")
+                     && box.lastText().contains('"' + lumrt::lumcmc::userFile() + '"'),
+                 qPrintable(box.lastText()));
+        QCOMPARE(contentsOf(lumrt::lumcmc::userFile() + ".damaged"), product);
+
+        // Ruined while the editor runs, the file is kept by the save at the end.
+        writeUserFile(second);
+        editor.restart();
+        QTRY_COMPARE(box.count(), 2);
+        QVERIFY2(box.lastText().contains("\"qavel.cfg.damaged.2\"") && !box.lastText().contains("product"),
+                 qPrintable(box.lastText()));
+        QCOMPARE(contentsOf(userFile() + ".damaged"), first);
+        QCOMPARE(contentsOf(userFile() + ".damaged.2"), second);
+        QVERIFY(contentsOf(userFile()).contains("<shortcuts>"));
     }
 
     void nonsensicalValuesAreSkipped()

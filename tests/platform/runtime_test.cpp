@@ -68,6 +68,39 @@ private slots:
         QCOMPARE(lumrt::lumcmc::value("OrvHelpDocs", "url"), "https://example.org/a,b");
     }
 
+    void aDamagedProductFileIsKeptAsideWhole()
+    {
+        const QString path = lumrt::lumcmc::userFile();
+        const auto removeFiles = qScopeGuard([&] { QDir(QFileInfo(path).path()).removeRecursively(); });
+        const auto write = [&](const QByteArray& text) {
+            QFile file(path);
+            QVERIFY(QDir().mkpath(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        const auto contentsOf = [](const QString& name) {
+            QFile file(name);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray first = "[Support]\nVBA2JSAbility=true\n[OrvHelp";
+        const QByteArray second = "[Product]\nappName=nu\n[Support]\nVBA2";
+
+        write(first);
+        QVERIFY(!lumrt::lumcmc::support("VBA2JSAbility"));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(contentsOf(path + ".damaged"), first);
+
+        write(second);
+        QCOMPARE(lumrt::appName(), "workbench");
+        QCOMPARE(contentsOf(path + ".damaged"), first);
+        QCOMPARE(contentsOf(path + ".damaged.2"), second);
+
+        const QVector<lumrt::dirs::SetAsideFile> told = lumrt::dirs::takeSetAsideFiles();
+        QCOMPARE(told.size(), 2);
+        QCOMPARE(told[0].path, path);
+        QCOMPARE(told[1].keptAs, path + ".damaged.2");
+        QVERIFY(lumrt::dirs::takeSetAsideFiles().isEmpty());
+    }
+
     void onlyWebAddressesPass()
     {
         for (const char* url : {"http://example.org", "HTTPS://example.org/help?x=1#top"})

@@ -77,6 +77,10 @@ private slots:
         QTest::newRow("path as name") << documentWith(QByteArray(module).replace("A", "../A")) << "not a legal";
         QTest::newRow("bad lines") << documentWith(QByteArray(module).replace("\"x\"", "1")) << "\"A\" is damaged";
         QTest::newRow("bad form") << documentWith(QByteArray(module).replace("code", "form")) << "\"A\" is damaged";
+        const QByteArray deepForm = "<UserForm Name='A'>" + QByteArray("<Frame Name='f'>").repeated(100'000)
+                                    + QByteArray("</Frame>").repeated(100'000) + "</UserForm>";
+        QTest::newRow("deep form") << documentWith(QByteArray(module).replace("code", "form").replace("x", deepForm))
+                                   << "\"A\" is damaged";
     }
 
     void badFilesAreRefusedWhole()

@@ -14,6 +14,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -22,20 +23,44 @@ namespace {
 constexpr QLatin1String layoutGroup{"mainwindow", 10};
 constexpr QLatin1String layoutTag{"widget", 6};
 
+// Deeper than any settings file nests, and shallow enough for the stack of the DOM parser, which recurses once for
+// each level.
+constexpr int kMaxDepth = 32;
+
 QString fileIn(const QString& folder)
 {
     return folder + QDir::separator() + "qavel.cfg";
 }
 
-/// A null document when the file cannot be read or is not well formed.
-QDomDocument readDocument(const QString& path, const char* missingFileWarning)
+QString shippedFile()
+{
+    return KxOrvSetting::cfgFilePath(KxOrvSetting::Read, true);
+}
+
+/// Whether the text is well formed and shallow enough for the DOM parser. A settings file declares no entities,
+/// whose expansion could nest where the text does not seem to.
+bool isShallowXml(const QByteArray& text)
+{
+    QXmlStreamReader xml(text);
+    int depth = 0;
+    while (!xml.atEnd() && depth <= kMaxDepth) {
+        xml.readNext();
+        if (xml.isDTD())
+            return false;
+        depth += xml.isStartElement() ? 1 : xml.isEndElement() ? -1 : 0;
+    }
+    return depth <= kMaxDepth && !xml.hasError();
+}
+
+/// A null document when the file cannot be read or is not a sound XML file.
+QDomDocument readDocument(const QString& path)
 {
     QFile file(path);
-    if (!file.exists())
-        qWarning("%s%s", missingFileWarning, qUtf8Printable(path));
-
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = file.readAll();
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+    if (!isShallowXml(text) || !document.setContent(text))
         return {};
     return document;
 }
@@ -48,17 +73,29 @@ bool sharesASection(const QDomDocument& document, const QDomDocument& other)
     });
 }
 
-/// The file into which a save merges: the one stored last. A ruined copy gives way to the shipped file, or no
-/// setting could ever be stored again.
-QDomDocument readTemplate()
+/// A user's copy that is ruined, or that shares no section with the shipped file, holds no settings.
+bool holdsSettings(const QDomDocument& stored)
 {
-    const auto read = [](bool forceDefaults) {
-        return readDocument(KxOrvSetting::cfgFilePath(KxOrvSetting::Read, forceDefaults),
-                            "KxOrvFontMgr: XML: file not exist:");
-    };
-    const QDomDocument stored = read(false);
-    const QDomDocument shipped = read(true);
-    return shipped.isNull() || sharesASection(stored, shipped) ? stored : shipped;
+    const QDomDocument shipped = readDocument(shippedFile());
+    return !stored.isNull() && (shipped.isNull() || sharesASection(stored, shipped));
+}
+
+/// The file that a read finds. A user's copy that holds no settings is set aside whole, and the shipped file takes its
+/// place; one that cannot be set aside gives nothing, so that no save is ever written over it.
+QDomDocument readSettings(bool forceDefaults, const char* missingFileWarning)
+{
+    const QString path = KxOrvSetting::cfgFilePath(KxOrvSetting::Read, forceDefaults);
+    if (!QFile::exists(path))
+        qWarning("%s%s", missingFileWarning, qUtf8Printable(path));
+    QDomDocument document = readDocument(path);
+    if (path == shippedFile() || holdsSettings(document))
+        return document;
+
+    if (lumrt::dirs::setAside(path).isEmpty()) {
+        qWarning("qavel.cfg: the damaged file could not be set aside: %s", qUtf8Printable(path));
+        return {};
+    }
+    return readDocument(shippedFile());
 }
 
 } // namespace
@@ -104,7 +141,7 @@ void KxOrvSetting::visitManagerOf(const QDomElement& section, Visitor visit) con
 
 void KxOrvSetting::load(bool forceDefaults)
 {
-    const QDomDocument document = readDocument(cfgFilePath(Read, forceDefaults), "qavel.cfg: XML: file not exist:");
+    const QDomDocument document = readSettings(forceDefaults, "qavel.cfg: XML: file not exist:");
     for (const QDomElement& section : SettingXml::children(document.documentElement())) {
         visitManagerOf(section, [&](auto* manager) { manager->load(section); });
         // A skin change reads the file again; a layout recorded since the start is newer than the file's.
@@ -115,7 +152,8 @@ void KxOrvSetting::load(bool forceDefaults)
 
 void KxOrvSetting::save()
 {
-    QDomDocument document = readTemplate();
+    // The file stored last is the one to merge into.
+    QDomDocument document = readSettings(false, "KxOrvFontMgr: XML: file not exist:");
     QDomElement root = document.documentElement();
     if (root.isNull())
         return;

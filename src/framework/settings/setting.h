@@ -24,6 +24,8 @@ public:
     /// For writing: the user's copy, whose folder is made.
     static QString cfgFilePath(FileMode mode, bool forceDefaults);
 
+    /// A user's copy that holds no settings is set aside whole (lumrt::dirs::setAside), and the shipped file is read
+    /// in its place.
     void load(bool forceDefaults);
     /// Replaces the user's copy in one step, so a failed save leaves the old file whole.
     void save();

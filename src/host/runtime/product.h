@@ -18,7 +18,8 @@ LUMRT_API QString value(const QString& group, const QString& key);
 // A switch of the group "Support"; off unless it is set to "true" or "1".
 LUMRT_API bool support(const QString& feature);
 
-// The INI file whose values hold over those that the product ships. It need not exist; changes count at once.
+// The INI file whose values hold over those that the product ships. It need not exist; changes count at once. A
+// damaged one is set aside (dirs::setAside) and holds nothing.
 LUMRT_API QString userFile();
 
 } // namespace lumcmc
