@@ -6,6 +6,9 @@
 #include "framework/settings/font_manager.h"
 #include "host/document/code_document.h"
 #include "host/document/foldable_blocks.h"
+#include "host/module.h"
+#include "host/module_window.h"
+#include "host/notify.h"
 #include "support/test_main.h"
 
 #include <QBackingStore>
@@ -243,6 +246,20 @@ private slots:
         QCOMPARE(lineCounts.size(), 1);
         QCOMPARE(text.edit->visualLineCount(), 4);
         QCOMPARE(second->visualLineCount(), 5);
+    }
+
+    void onlyItsOwnCursorMovesTheView()
+    {
+        TextFixture text("a|b");
+        IKOrvModuleWindow* own = text.edit->moduleWindow();
+        IKOrvModuleWindow* other = text.edit->document()->module()->windows()->add(0);
+        other->cursor()->setPosition(text.edit->textCursor().position());
+        const QSignalSpy moves(text.edit, &KxOrvCodeEdit::cursorPositionChanged);
+        for (IKOrvModuleWindow* window : {other, own}) {
+            vloNotify record(DocumentNotify::CursorMoved, own, window->cursor(), false);
+            own->fireNotify(&record);
+        }
+        QCOMPARE(moves.size(), 1);
     }
 
     void hostileTextComesBackUnchanged_data()
