@@ -52,6 +52,19 @@ QImage onScreen(QWidget* widget)
     return image->copy(QRect(widget->mapTo(widget->window(), QPoint()), widget->size()));
 }
 
+bool showsColour(TextFixture& text, int line, const QColor& colour)
+{
+    const QImage screen = onScreen(text.edit->viewport());
+    const int top = text.pointAt(line, 0).y() - text.edit->lineHeight() / 2;
+    for (int y = top; y < top + text.edit->lineHeight(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
 QRgb backgroundAt(TextFixture& text, int line, int column)
 {
     return onScreen(text.edit->viewport())
@@ -123,6 +136,23 @@ private slots:
         }
         text.type("<Left>");
         QCOMPARE(typesOf(text, 1), "1111 ca939a 9");
+    }
+
+    void aChangedSchemeShowsFromTheNextChangeOfTheText()
+    {
+        TextFixture text("let a;\n|");
+        numberTheColours(text);
+        QCOMPARE(typesOf(text, 0), "777 cb");
+        const QColor changed(255, 0, FTComment);
+        text.commands()->fontMgr()->textEditorDisplay()->formatScheme()->entryAt(FTKeyword)->foreground.userColor =
+            changed;
+        QCOMPARE(typesOf(text, 0), "777 cb");
+        QVERIFY(!showsColour(text, 0, changed));
+
+        // Only the second line is edited, yet the first takes the new colour too.
+        text.type("b");
+        QCOMPARE(typesOf(text, 0), "111 cb");
+        QVERIFY(showsColour(text, 0, changed));
     }
 
     void foldsAreSkippedAndOpenedByTheCursor()
