@@ -1,6 +1,7 @@
 #include "dialogs/macro_dialog.h"
 
 #include "dialogs/dialog_helpers.h"
+#include "dialogs/macro_names.h"
 #include "framework/translation.h"
 #include "framework/widget_helpers.h"
 #include "host/ide.h"
@@ -31,20 +32,6 @@ QVector<IKJSFunction*> macrosOf(IKJSProject* project)
     const auto isNoMacro = [](IKJSFunction* function) { return !function || function->paramCount() != 0; };
     macros.erase(std::remove_if(macros.begin(), macros.end(), isNoMacro), macros.end());
     return macros;
-}
-
-/// The names that occur in more than one module.
-QSet<QString> ambiguousNames(const QVector<IKJSFunction*>& macros)
-{
-    QHash<QString, IKJSModuleBase*> modules;
-    QSet<QString> names;
-    for (IKJSFunction* macro : macros) {
-        const QString name = fromWide(macro->name());
-        if (modules.value(name, macro->module()) != macro->module())
-            names.insert(name);
-        modules.insert(name, macro->module());
-    }
-    return names;
 }
 
 bool isCodeOpen(IKJSFunction* function)
@@ -140,14 +127,17 @@ void KxOrvMarcoDialog::fillProjectCombo()
     }
 }
 
-void KxOrvMarcoDialog::listMacrosOf(IKJSProject* project, const QString& prefix)
+void KxOrvMarcoDialog::listMacrosOf(IKJSProject* project, const QString& prefix, KMacroListing listing)
 {
     const QVector<IKJSFunction*> macros = macrosOf(project);
-    const QSet<QString> ambiguous = ambiguousNames(macros);
+    QVector<KMacroEntry> entries;
+    for (IKJSFunction* macro : macros)
+        entries.append({fromWide(macro->name()), macro->module()});
+    const QSet<QString> qualified = qualifiedMacroNames(entries, listing);
     for (IKJSFunction* macro : macros) {
         const QString name = fromWide(macro->name());
         IKJSModuleBase* module = macro->module();
-        const QString qualifier = module && ambiguous.contains(name) ? fromWide(module->name()) + '.' : QString();
+        const QString qualifier = module && qualified.contains(name) ? fromWide(module->name()) + '.' : QString();
         auto* item = new QListWidgetItem(prefix + qualifier + name, m_macroList);
         item->setData(Qt::UserRole, QVariant::fromValue<void*>(macro));
     }
@@ -170,11 +160,12 @@ void KxOrvMarcoDialog::onLoadMarcoComboCurrentIndexChanged()
     m_macroList->clear();
     IKQAVEL* ide = KxOrvMainWindow::ideOf(this);
     if (IKJSProject* project = chosenProject()) {
-        listMacrosOf(project, {});
+        listMacrosOf(project, {}, KMacroListing::OneProject);
     } else {
         for (IKJSProject* project : itemsOf(ide->projects())) {
             if (IKDocument* document = project->hostDocument())
-                listMacrosOf(project, project == ide->currentProject() ? QString() : documentName(document) + '!');
+                listMacrosOf(project, project == ide->currentProject() ? QString() : documentName(document) + '!',
+                             KMacroListing::AllProjects);
         }
     }
     if (!m_nameEdit->text().isEmpty())

@@ -10,6 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+enum class KMacroListing;
 
 class KxOrvMarcoDialog : public KxOrvDialogBase
 {
@@ -35,7 +36,7 @@ private:
     void createButtons();
     void createLayout();
     void fillProjectCombo();
-    void listMacrosOf(IKJSProject* project, const QString& prefix);
+    void listMacrosOf(IKJSProject* project, const QString& prefix, KMacroListing listing);
     IKJSProject* chosenProject() const;
     IKJSFunction* currentMacro() const;
 

@@ -58,10 +58,18 @@ void KxOrvCodeEdit::keyPressEvent(QKeyEvent* event)
 
     KxOrvPlainTextEdit::keyPressEvent(event);
 
-    // A Shift combination that has just extended the selection is used up.
-    const bool selected =
-        event->isAccepted() && event->modifiers().testFlag(Qt::ShiftModifier) && event->text().isEmpty();
-    if (KxOrvShortcut* shortcut = selected ? nullptr : shortcutFor(event)) {
+    // Shift and Control combinations without text select or move, and leave the list to its word. One that the text
+    // did not use may still be a command, such as Shift+F3.
+    if (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier) && event->text().isEmpty()) {
+        if (KxOrvShortcut* shortcut = event->isAccepted() ? nullptr : shortcutFor(event)) {
+            event->accept();
+            shortcut->execute();
+        } else {
+            m_completer->keepToWord();
+        }
+        return;
+    }
+    if (KxOrvShortcut* shortcut = shortcutFor(event)) {
         event->accept();
         shortcut->execute();
     } else {

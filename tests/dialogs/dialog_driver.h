@@ -26,6 +26,8 @@ public:
     QDialogButtonBox::StandardButton boxAnswer = QDialogButtonBox::Ok;
     /// What the message boxes of the last run() said.
     QStringList boxTexts;
+    /// Called while each box shows, before it is answered.
+    std::function<void()> whileBoxShows;
 
     /// Closes the dialog if the steps leave it open, and answers whether they did.
     bool run(DialogId id, const std::function<void()>& steps, void* argument = nullptr)
@@ -33,11 +35,13 @@ public:
         bool leftOpen = false;
         const ModalResponder responder([&](QWidget* modal) {
             if (qobject_cast<KxOrvMessageBox*>(modal))
-                return ModalResponder::click(modal, boxAnswer);
+                return answer(modal);
             m_dialog = static_cast<QDialog*>(modal);
             steps();
-            leftOpen = m_dialog->isVisible();
-            m_dialog->done(QDialog::Rejected);
+            // The steps may have made the dialog go.
+            leftOpen = m_dialog && m_dialog->isVisible();
+            if (m_dialog)
+                m_dialog->done(QDialog::Rejected);
         });
         KxOrvDialogBase::showDialog(id, window(), argument);
         boxTexts = responder.texts().mid(1);
@@ -56,6 +60,15 @@ public:
     void cancel() const { ModalResponder::click(m_dialog, QDialogButtonBox::Cancel); }
 
 private:
+    void answer(QWidget* box) const
+    {
+        const QPointer<QWidget> guard(box);
+        if (whileBoxShows)
+            whileBoxShows();
+        if (guard)
+            ModalResponder::click(box, boxAnswer);
+    }
+
     QPointer<QDialog> m_dialog;
 };
 

@@ -1,4 +1,5 @@
 #include "dialogs/dialog_driver.h"
+#include "dialogs/macro_names.h"
 #include "host/shell/application.h"
 #include "mainwindow/events.h"
 #include "model/project.h"
@@ -65,6 +66,36 @@ private slots:
             driver.find<QComboBox>()->setCurrentIndex(0);
             QCOMPARE(listed(driver), QStringList({other + "!Main", "Module1.Main", "Solo", "Module2.Main"}));
         });
+    }
+
+    void qualifiesARepeatedName_data()
+    {
+        // For each Main in list order, the module that holds it: 'a', 'b', or '-' for none.
+        QTest::addColumn<QString>("modules");
+        QTest::addColumn<bool>("allProjects");
+        QTest::addColumn<bool>("qualified");
+        QTest::newRow("once") << "a" << true << false;
+        QTest::newRow("two modules") << "ab" << false << true;
+        QTest::newRow("two modules, all projects") << "ab" << true << true;
+        QTest::newRow("one module") << "aa" << false << false;
+        QTest::newRow("one module, all projects") << "aa" << true << true;
+        QTest::newRow("again without a module, all projects") << "a-" << true << false;
+        QTest::newRow("first without a module, all projects") << "-a" << true << true;
+    }
+
+    void qualifiesARepeatedName()
+    {
+        QFETCH(QString, modules);
+        QFETCH(bool, allProjects);
+        DialogDriver driver;
+        const QHash<QChar, IKJSModuleBase*> held = {
+            {'a', driver.addModule()}, {'b', driver.addModule()}, {'-', nullptr}};
+        QVector<KMacroEntry> macros = {{"Solo", held['a']}};
+        for (const QChar module : modules)
+            macros.append({"Main", held[module]});
+        const auto listing = allProjects ? KMacroListing::AllProjects : KMacroListing::OneProject;
+        QTEST(qualifiedMacroNames(macros, listing).contains("Main"), "qualified");
+        QVERIFY(!qualifiedMacroNames(macros, listing).contains("Solo"));
     }
 
     void runsTheTypedMacroOnceTheDialogHasGone()

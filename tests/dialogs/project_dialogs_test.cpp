@@ -84,6 +84,36 @@ private slots:
         }
     }
 
+    void theProjectIsStoredBeforeThePasswordIsClearedOrKept()
+    {
+        DialogDriver driver;
+        Project& project = driver.addProject();
+        driver.boxAnswer = QDialogButtonBox::No;
+        for (const bool dialogGoes : {false, true}) {
+            project.protection()->digest = digestOfAbc;
+            project.setModified(false);
+            const QString name = dialogGoes ? "Gone" : "Stays";
+            QString nameWhileAsked;
+            bool modifiedWhileAsked = false;
+            driver.whileBoxShows = [&] {
+                nameWhileAsked = fromWide(project.projectName());
+                modifiedWhileAsked = project.isModified();
+                if (dialogGoes)
+                    delete driver.dialog();
+            };
+            const auto steps = [&] {
+                retype(driver.find<QLineEdit>("LEProjectName"), name);
+                driver.ok();
+            };
+            driver.run(dlgProjectProperty, steps, &project);
+            QCOMPARE(driver.boxTexts, {"Confirm clear password?"});
+            QCOMPARE(nameWhileAsked, name);
+            QVERIFY(modifiedWhileAsked);
+            QCOMPARE(fromWide(project.projectName()), name);
+            QCOMPARE(project.protection()->digest, digestOfAbc);
+        }
+    }
+
     void onlyTheRightPasswordUnlocks()
     {
         DialogDriver driver;

@@ -80,6 +80,14 @@ private slots:
         f.enter(propList, "a,,b");
         f.enter(propValue, "b");
         QCOMPARE(list->value().value<KORVControlRowValue>().row, 2);
+
+        // Emptied, the list holds no entries rather than one blank entry that nobody typed.
+        const QPointer<QWidget> editor = f.open(propList);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!editor);
+        QCOMPARE(list->property(propList).toStringList(), QStringList());
     }
 
     void aRefusedValueGivesItsMessage()

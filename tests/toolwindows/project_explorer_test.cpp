@@ -226,7 +226,8 @@ private slots:
             QTest::keyClick(dialog, Qt::Key_Return);
         });
         QTest::keyClick(rig.view(), Qt::Key_Right);
-        QCOMPARE(rig.shown(), "A[Sources[ACode] Forms[AForm]]");
+        QCOMPARE(rig.shown(), "A[Sources Forms]");
+        rig.view()->expand(rig.node("Sources"));
         rig.doubleClick("ACode");
         QVERIFY(rig.window()->currentCodeEditor());
     }

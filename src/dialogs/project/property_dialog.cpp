@@ -4,6 +4,8 @@
 #include "dialogs/project/property_pages.h"
 #include "framework/translation.h"
 #include "framework/widget_helpers.h"
+#include "host/ide.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/message_box.h"
 
 #include <QPointer>
@@ -61,17 +63,29 @@ void KxOrvProjectPropertyDialog::onAccept()
     if (!m_commonPage->validate(record) || !m_protectPage->validate(record))
         return;
 
-    const QPointer<QDialog> self(this);
+    // Stored before the question, so that a dialog that goes while it is asked has lost nothing.
     const QByteArray oldDigest = m_project->protection()->digest;
-    if (!oldDigest.isEmpty() && record.digest.isEmpty() && !confirmClearingPassword())
-        record.digest = oldDigest;
-    if (!self)
-        return;
-
     *m_project->protection() = record;
     m_project->setName(toWide(record.name));
     m_project->setModified(true);
-    accept();
+
+    const QPointer<QDialog> self(this);
+    if (!oldDigest.isEmpty() && record.digest.isEmpty())
+        keepPasswordUnlessConfirmed(oldDigest);
+    if (self)
+        accept();
+}
+
+// Anything but Yes keeps the password, also when the dialog goes with the question.
+void KxOrvProjectPropertyDialog::keepPasswordUnlessConfirmed(const QByteArray& digest)
+{
+    IKQAVEL* ide = KxOrvMainWindow::ideOf(this);
+    IKJSProject* project = m_project.get();
+    if (confirmClearingPassword())
+        return;
+    // A document closed meanwhile has taken its project along.
+    if (itemsOf(ide->projects()).contains(project))
+        project->protection()->digest = digest;
 }
 
 bool KxOrvProjectPropertyDialog::confirmClearingPassword()

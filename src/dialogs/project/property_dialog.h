@@ -24,6 +24,7 @@ private:
     explicit KxOrvProjectPropertyDialog(QWidget* parent);
 
     void createTabs();
+    void keepPasswordUnlessConfirmed(const QByteArray& digest);
     bool confirmClearingPassword();
 
     ComPtr<IKJSProject> m_project;

@@ -36,3 +36,10 @@ void KxOrvCmdWidgetCompleter::updateCompletion(int reason)
     cursor.setPosition(m_wordStart);
     showCompletion(prefix, items, m_edit->cursorRect(cursor).translated(m_edit->viewport()->pos()));
 }
+
+bool KxOrvCmdWidgetCompleter::isCursorInWord() const
+{
+    const QTextCursor cursor = m_edit->textCursor();
+    const QTextBlock line = cursor.block();
+    return KxOrvCompleter::isCursorInWord(line.text(), m_wordStart - line.position(), cursor.positionInBlock());
+}

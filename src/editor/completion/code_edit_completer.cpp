@@ -3,6 +3,7 @@
 #include "editor/code_edit.h"
 #include "host/code_model.h"
 #include "host/document/code_document.h"
+#include "host/document/text_block.h"
 
 KxOrvCodeEditCompleter::KxOrvCodeEditCompleter(KxOrvCodeEdit* edit)
     : KxOrvCompleter(edit)
@@ -46,4 +47,12 @@ void KxOrvCodeEditCompleter::updateCompletion(int reason)
     m_wordStart = position;
     m_wordLength = wordEnd - position;
     showCompletion(prefix, items, m_edit->cursorRect(cursor).translated(m_edit->viewport()->pos()));
+}
+
+bool KxOrvCodeEditCompleter::isCursorInWord() const
+{
+    const KTextCursor cursor = m_edit->textCursor();
+    const KTextBlock line = cursor.block();
+    return KxOrvCompleter::isCursorInWord(line.text(), m_wordStart - line.position(),
+                                          cursor.position() - line.position());
 }

@@ -17,6 +17,7 @@ public slots:
 
 protected:
     void updateCompletion(int reason) override;
+    bool isCursorInWord() const override;
 
 private:
     KxOrvCodeEdit* m_edit;

@@ -133,21 +133,18 @@ void KxOrvCompleter::handleKeyPress(QKeyEvent* event)
 {
     const auto modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
     const bool shiftOrControl = modifiers & (Qt::ShiftModifier | Qt::ControlModifier);
+    const int key = event->key();
 
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         m_timer->stop(); // The word that it was started for is finished.
+    } else if (key == Qt::Key_Insert || key == Qt::Key_Shift || key == Qt::Key_Control) {
         return;
-    case Qt::Key_Insert:
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-        return;
-    case Qt::Key_Backspace:
+    } else if (shiftOrControl && event->text().isEmpty()) {
+        keepToWord(); // Selecting, and moving by words, leave the list to the word.
+    } else if (key == Qt::Key_Backspace) {
         if (isPopupVisible())
             m_timer->start();
-        return;
-    default:
+    } else {
         onTextTyped(!modifiers || shiftOrControl ? event->text() : QString());
     }
 }
@@ -193,6 +190,20 @@ bool KxOrvCompleter::popupTakesKey(const QKeyEvent* event) const
 {
     const int key = event->key();
     return isPopupVisible() && (choosesItem(key) || key == Qt::Key_Backtab || key == Qt::Key_Escape);
+}
+
+void KxOrvCompleter::keepToWord()
+{
+    if (isPopupVisible() && !isCursorInWord())
+        hidePopup();
+}
+
+bool KxOrvCompleter::isCursorInWord(const QString& line, int wordColumn, int cursorColumn)
+{
+    if (wordColumn < 0 || cursorColumn < wordColumn || cursorColumn > line.size())
+        return false;
+    const auto between = line.midRef(wordColumn, cursorColumn - wordColumn);
+    return std::all_of(between.begin(), between.end(), continuesName);
 }
 
 void KxOrvCompleter::onThemeChange()

@@ -28,6 +28,8 @@ public:
     void hidePopup();
     // Whether the edited widget must ignore the key, because the visible list acts on it.
     bool popupTakesKey(const QKeyEvent* event) const;
+    // A choice replaces the text from the word start to the cursor, so the list goes once that is no longer a name.
+    void keepToWord();
 
     void showCompletion(const QString& prefix, const QHash<QString, int>& items, const QRect& cursorRect);
 
@@ -41,6 +43,9 @@ protected:
     virtual void handleKeyPress(QKeyEvent* event);
     virtual void handleInputMethod(QInputMethodEvent* event);
     virtual void updateCompletion(int reason) = 0;
+    // Whether the cursor lies on the line of the word start, with only the letters of a name between them.
+    virtual bool isCursorInWord() const = 0;
+    static bool isCursorInWord(const QString& line, int wordColumn, int cursorColumn);
 
     bool isAutomatic() const { return m_automatic; }
     // Unasked, a list needs a begun name or a dot; after anything else it would only swallow the next Enter.

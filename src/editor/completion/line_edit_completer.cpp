@@ -28,3 +28,8 @@ void KxOrvLineEditCompleter::updateCompletion(int reason)
     m_wordStart = column;
     showCompletion(prefix, items, m_edit->cursorRect());
 }
+
+bool KxOrvLineEditCompleter::isCursorInWord() const
+{
+    return KxOrvCompleter::isCursorInWord(m_edit->text(), m_wordStart, m_edit->cursorPosition());
+}

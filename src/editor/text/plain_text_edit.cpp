@@ -187,7 +187,8 @@ int KxOrvPlainTextEdit::onDocumentNotify(vloNotify* record)
 
 void KxOrvPlainTextEdit::onCursorMoved(const KTextCursor* cursor, bool scrollToIt)
 {
-    if (cursor && *cursor == *m_cursor) {
+    // Another window's cursor on the same document may stand where this one does.
+    if (cursor == m_cursor) {
         // Only the host asks for scrolling, when it has put the cursor somewhere else.
         if (scrollToIt) {
             clearMultiCursors();

@@ -242,7 +242,7 @@ private:
 
     struct Syntax
     {
-        /// Made from the colour scheme when first needed.
+        /// Made from the colour scheme when first needed, and again after each change of the text.
         std::unique_ptr<KSyntaxColours> colours;
         /// The positions of the innermost pair of brackets around the cursor, and the numbers of their blocks.
         QVector<int> activeBrackets;
@@ -341,6 +341,7 @@ private:
 
     // plain_text_edit_syntax.cpp
     const KSyntaxColours& syntaxColours();
+    bool renewSyntaxColours();
     std::vector<KSyntaxRange> syntaxRanges(const KTextBlock& block, int from, int to) const;
     void provideFoldRegions();
     void rebuildFoldRegions();

@@ -41,6 +41,13 @@ void KxOrvPlainTextEdit::clearHighlightRanges()
     m_syntax.colours.reset();
 }
 
+// Answers whether the scheme has changed since the colours were made, and so whether every line needs a repaint.
+bool KxOrvPlainTextEdit::renewSyntaxColours()
+{
+    const std::unique_ptr<KSyntaxColours> old = std::move(m_syntax.colours);
+    return old && *old != syntaxColours();
+}
+
 std::vector<KSyntaxRange> KxOrvPlainTextEdit::syntaxRanges(const KTextBlock& block, int from, int to) const
 {
     const auto parse = parseResultOf(m_document);
@@ -133,9 +140,12 @@ void KxOrvPlainTextEdit::repaintLinesThatLookDifferent()
 
 void KxOrvPlainTextEdit::onContentsChanged()
 {
+    const bool recoloured = renewSyntaxColours();
     onCursorPositionChanged();
     rebuildFoldRegions();
     repaintLinesThatLookDifferent();
+    if (recoloured)
+        viewport()->update();
     if (m_reportNonTypingChange)
         onNonTypingChange();
 }

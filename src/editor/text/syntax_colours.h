@@ -37,6 +37,9 @@ public:
     const QTextCharFormat& format(FormatType type) const { return m_formats[type]; }
     const KTextStyle& style(FormatType type) const { return m_styles[type]; }
 
+    bool operator==(const KSyntaxColours& other) const { return m_formats == other.m_formats; }
+    bool operator!=(const KSyntaxColours& other) const { return !(*this == other); }
+
 private:
     std::array<QTextCharFormat, formatTypeCount> m_formats;
     std::array<KTextStyle, formatTypeCount> m_styles;

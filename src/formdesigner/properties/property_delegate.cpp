@@ -154,6 +154,8 @@ QVariant KxOrvPropertyDelegate::enumValue(KJSControlPropertyId id, int index)
 
 QVariant KxOrvPropertyDelegate::typedValue(KORVPropertyValueType valueType, const QString& text)
 {
+    // An empty list shows as an empty text, which must read back as no entries: one blank entry would be a row in
+    // the running form that nobody typed, and merely leaving the field would add it.
     if (valueType == valueList)
         return text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
     if (valueType != valueInt)

@@ -113,7 +113,7 @@ void KTreeView::askToOpen(QPersistentModelIndex index)
     const QPointer<KTreeView> guard(this);
     KxOrvDialogBase::showDialog(dlgProjectPassword, KxOrvMainWindow::fromObject(this), project);
     if (guard && index.isValid() && isOpenToEditor(project))
-        expandRecursively(index);
+        expand(index);
 }
 
 void KTreeView::onSkinChanged()

@@ -6,6 +6,9 @@
 #include "framework/settings/font_manager.h"
 #include "host/document/code_document.h"
 #include "host/document/foldable_blocks.h"
+#include "host/module.h"
+#include "host/module_window.h"
+#include "host/notify.h"
 #include "support/test_main.h"
 
 #include <QBackingStore>
@@ -47,6 +50,19 @@ QImage onScreen(QWidget* widget)
     QCoreApplication::processEvents();
     const auto* image = static_cast<QImage*>(widget->backingStore()->paintDevice());
     return image->copy(QRect(widget->mapTo(widget->window(), QPoint()), widget->size()));
+}
+
+bool showsColour(TextFixture& text, int line, const QColor& colour)
+{
+    const QImage screen = onScreen(text.edit->viewport());
+    const int top = text.pointAt(line, 0).y() - text.edit->lineHeight() / 2;
+    for (int y = top; y < top + text.edit->lineHeight(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
 }
 
 QRgb backgroundAt(TextFixture& text, int line, int column)
@@ -120,6 +136,23 @@ private slots:
         }
         text.type("<Left>");
         QCOMPARE(typesOf(text, 1), "1111 ca939a 9");
+    }
+
+    void aChangedSchemeShowsFromTheNextChangeOfTheText()
+    {
+        TextFixture text("let a;\n|");
+        numberTheColours(text);
+        QCOMPARE(typesOf(text, 0), "777 cb");
+        const QColor changed(255, 0, FTComment);
+        text.commands()->fontMgr()->textEditorDisplay()->formatScheme()->entryAt(FTKeyword)->foreground.userColor =
+            changed;
+        QCOMPARE(typesOf(text, 0), "777 cb");
+        QVERIFY(!showsColour(text, 0, changed));
+
+        // Only the second line is edited, yet the first takes the new colour too.
+        text.type("b");
+        QCOMPARE(typesOf(text, 0), "111 cb");
+        QVERIFY(showsColour(text, 0, changed));
     }
 
     void foldsAreSkippedAndOpenedByTheCursor()
@@ -243,6 +276,20 @@ private slots:
         QCOMPARE(lineCounts.size(), 1);
         QCOMPARE(text.edit->visualLineCount(), 4);
         QCOMPARE(second->visualLineCount(), 5);
+    }
+
+    void onlyItsOwnCursorMovesTheView()
+    {
+        TextFixture text("a|b");
+        IKOrvModuleWindow* own = text.edit->moduleWindow();
+        IKOrvModuleWindow* other = text.edit->document()->module()->windows()->add(0);
+        other->cursor()->setPosition(text.edit->textCursor().position());
+        const QSignalSpy moves(text.edit, &KxOrvCodeEdit::cursorPositionChanged);
+        for (IKOrvModuleWindow* window : {other, own}) {
+            vloNotify record(DocumentNotify::CursorMoved, own, window->cursor(), false);
+            own->fireNotify(&record);
+        }
+        QCOMPARE(moves.size(), 1);
     }
 
     void hostileTextComesBackUnchanged_data()

@@ -79,6 +79,31 @@ private slots:
         QTEST(rig.module->text().mid(kCode.size()), "result");
     }
 
+    void selectingInTheWordKeepsItsList_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("select a letter") << int(Qt::Key_Left) << int(Qt::ShiftModifier) << true;
+        QTest::newRow("to the word start") << int(Qt::Key_Left) << int(Qt::ControlModifier) << true;
+        QTest::newRow("select past the word") << int(Qt::Key_Home) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("move a letter") << int(Qt::Key_Left) << int(Qt::NoModifier) << false;
+    }
+
+    // A choice replaces what lies between the word start and the cursor, so a list that stayed while the cursor left
+    // the word would replace more than the word.
+    void selectingInTheWordKeepsItsList()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        EditorRig rig(kCode + "x = ");
+        rig.goTo(3, 4);
+        rig.type("zeb");
+        QTRY_COMPARE(listedNames(), QStringList({"zebraOne", "ZebraTwo"}));
+        rig.press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTEST(!listedNames().isEmpty(), "kept");
+    }
+
     void enterKeepsTheCaseOfANameTypedInFull()
     {
         EditorRig rig("let date;\n");
@@ -132,6 +157,8 @@ private slots:
         rig.window()->commandWidget()->setFocus();
         rig.type("1 + zo");
         QTRY_COMPARE(listedNames(), QStringList("zoo"));
+        rig.press(Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(listedNames(), QStringList("zoo"));
         rig.press(Qt::Key_Tab);
         QCOMPARE(rig.window()->commandWidget()->toPlainText(), "1 + zoo");
     }
