@@ -38,6 +38,7 @@ protected:
 
 private:
     void enterLine();
+    static void insertOutputLines(QTextCursor& cursor, const QString& text);
     void endComposition();
     void dropStrayComposition();
     void editWithKey(QKeyEvent* event);
