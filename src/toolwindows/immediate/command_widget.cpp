@@ -1,6 +1,7 @@
 #include "toolwindows/immediate/command_widget.h"
 
 #include "editor/completion/cmd_widget_completer.h"
+#include "editor/editor_font.h"
 #include "framework/commands/command_ids.h"
 #include "host/shell/gesture_to_mouse_helper.h"
 #include "host/shell/skin.h"
@@ -42,6 +43,11 @@ KxOrvCommandWidget::KxOrvCommandWidget(QWidget* parent)
     // Commands, a chosen completion and undo move the cursor and change the text without a key of this window.
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, &KxOrvCommandWidget::dropStrayComposition);
     connect(document(), &QTextDocument::contentsChange, this, &KxOrvCommandWidget::dropStrayComposition);
+}
+
+void KxOrvCommandWidget::applyEditorFont()
+{
+    setFont(editorFont(this, font()));
 }
 
 bool KxOrvCommandWidget::hasText() const

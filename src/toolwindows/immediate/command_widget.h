@@ -13,6 +13,8 @@ public:
     explicit KxOrvCommandWidget(QWidget* parent);
 
     void appendOutput(const QString& text);
+    /// Shows the text as the code windows do, in the family and size of the font settings, so that columns line up.
+    void applyEditorFont();
 
     bool hasText() const;
     bool hasSelection() const;
