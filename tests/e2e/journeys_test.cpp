@@ -7,6 +7,7 @@ namespace {
 constexpr QPoint kFirstTab(330, 96);
 constexpr QPoint kSecondTab(560, 96);
 constexpr QPoint kCodeCentre(700, 350);
+constexpr QPoint kObjectBox(330, 71);
 constexpr QPoint kCommandWindowBottom(300, 700);
 constexpr QPoint kProjectDockTitle(130, 67);
 constexpr QPoint kTitleBar(100, -10);
@@ -151,6 +152,21 @@ private slots:
         user.await("the end of the run", [&] { return executionArrowY() == 0; });
         awaitOutput(user, "Item 21.00 total = 1000 1000 Item 123.00 Total 1123.00");
         user.quit();
+    }
+
+    // Del and Tab in the object box are the box's keys, even though the code beside it has the user's attention.
+    void keysInTheObjectBoxLeaveTheCodeAlone()
+    {
+        User user(m_desktop);
+        const QString document = user.writeDocument("Keys", {"let a = 1;"});
+        user.start({document});
+        user.click(kCodeCentre);
+        user.press("ctrl+Home");
+        user.click(kObjectBox);
+        user.press("Escape Delete Tab Delete shift+Tab Tab");
+        user.press("ctrl+slash ctrl+s");
+        user.quit();
+        QCOMPARE(savedModules(document), QStringList("//let a = 1;"));
     }
 
     void designAndRunAForm()
