@@ -301,6 +301,7 @@ void KxOrvMainWindow::onThemeChange()
     m_setting->load(true);
     m_setting->load(false);
 
+    m_ui.commandWidget->applyEditorFont();
     for (KxOrvCodeEditor* editor : codeEditors()) {
         editor->refreshView();
         if (m_cmdMgr->minimapMgr()->isEnabled()) {

@@ -10,6 +10,7 @@
 #include "framework/settings/minimap_manager.h"
 #include "framework/settings/shortcut_manager.h"
 #include "support/test_main.h"
+#include "toolwindows/immediate/command_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -110,6 +111,33 @@ private slots:
         });
         QCOMPARE(options.display()->pointSize(), 12);
         QVERIFY(!options.display()->formatScheme()->entryAt(FTComment)->bold);
+    }
+
+    // Output is padded into columns, which line up only in a font whose characters have one width.
+    void theCommandWindowShowsTheCodeFont()
+    {
+        Options options;
+        options.addModule({});
+        const QWidget* commandWindow = options.window()->commandWidget();
+        const auto showsCodeFont = [&] {
+            const QFontInfo shown(commandWindow->font());
+            const QFontInfo code(options.edit()->font());
+            return shown.fixedPitch() && shown.family() == code.family() && shown.pointSize() == code.pointSize();
+        };
+        QVERIFY(showsCodeFont());
+
+        QString family;
+        options.run([&] {
+            options.showPage(FontPage);
+            auto* families = options.find<QComboBox>("FontFamilyCombo");
+            families->setCurrentIndex(families->currentIndex() == 0 ? 1 : 0);
+            family = families->currentText();
+            retype(options.find<QComboBox>("FontSizeCombo")->lineEdit(), "18");
+            options.ok();
+        });
+        QCOMPARE(commandWindow->font().family(), family);
+        QCOMPARE(commandWindow->font().pointSize(), 18);
+        QCOMPARE(commandWindow->font(), options.edit()->font());
     }
 
     void leavingAsksOnlyAboutRealChanges()

@@ -7,6 +7,8 @@ namespace {
 constexpr QPoint kFirstTab(330, 96);
 constexpr QPoint kSecondTab(560, 96);
 constexpr QPoint kCodeCentre(700, 350);
+constexpr QPoint kObjectBox(330, 71);
+constexpr QPoint kCommandWindowBottom(300, 700);
 constexpr QPoint kProjectDockTitle(130, 67);
 constexpr QPoint kTitleBar(100, -10);
 constexpr QPoint kFormOrigin(269, 137);
@@ -127,6 +129,44 @@ private slots:
         QCOMPARE(savedModules(user.path("Sums.zdoc")),
                  QStringList("function main() {\n\tlet total = 6;\n\ttotal *= 7;\n\tconsole.log(\"total\", total);\n"
                              "\talert(\"done\");\n}"));
+    }
+
+    // The tour's second step: what the user types below the output of a stopped macro runs as a line of its own.
+    void changeAVariableOfAStoppedMacro()
+    {
+        User user(m_desktop);
+        const QString document = user.writeDocument(
+            "Invoice", {"function Invoice() {\n\tlet total = 0;\n\tfor (const price of [21, 123]) {\n"
+                        "\t\ttotal += price;\n\t\tconsole.log(\"Item\".padEnd(10), price.toFixed(2));\n\t}\n"
+                        "\tconsole.log(\"Total\".padEnd(10), total.toFixed(2));\n}"});
+        user.start({document});
+        user.press("ctrl+Home Down Down Down F9 F5");
+        user.await("the stop at the breakpoint", [&] { return executionArrowY() > 0; });
+        user.press("F5");
+        awaitOutput(user, "Item 21.00");
+
+        user.click(kCommandWindowBottom);
+        user.type("total = 1000\n");
+        awaitOutput(user, "Item 21.00 total = 1000 1000");
+        user.press("F5");
+        user.await("the end of the run", [&] { return executionArrowY() == 0; });
+        awaitOutput(user, "Item 21.00 total = 1000 1000 Item 123.00 Total 1123.00");
+        user.quit();
+    }
+
+    // Del and Tab in the object box are the box's keys, even though the code beside it has the user's attention.
+    void keysInTheObjectBoxLeaveTheCodeAlone()
+    {
+        User user(m_desktop);
+        const QString document = user.writeDocument("Keys", {"let a = 1;"});
+        user.start({document});
+        user.click(kCodeCentre);
+        user.press("ctrl+Home");
+        user.click(kObjectBox);
+        user.press("Escape Delete Tab Delete shift+Tab Tab");
+        user.press("ctrl+slash ctrl+s");
+        user.quit();
+        QCOMPARE(savedModules(document), QStringList("//let a = 1;"));
     }
 
     void designAndRunAForm()

@@ -6,11 +6,15 @@
 #include "framework/menus/tool_bar_ui.h"
 #include "framework/settings/shortcut_manager.h"
 #include "host/runtime/product.h"
+#include "mainwindow/areas/guide_widget.h"
 #include "mainwindow/selection.h"
 #include "model/project.h"
 #include "support/editor_fixture.h"
 #include "support/test_main.h"
+#include "toolwindows/project/project_explore_widget.h"
+#include "toolwindows/project/tree_view.h"
 
+#include <QComboBox>
 #include <QSettings>
 #include <QToolButton>
 
@@ -234,6 +238,51 @@ private slots:
         editor.window()->selection()->setKind(selDebug);
         editor.window()->cmdMgr()->shortcutMgr()->shortcutForCommand(comment)->execute();
         QVERIFY(module->text().startsWith("//"));
+    }
+
+    // Tab, Shift+Tab and Del are keys of the code only while the code has the focus. In a widget beside it they used to
+    // edit the code unseen, since the code editor still had the user's attention. Control keys work anywhere.
+    void aPlainKeyIsACommandOnlyInItsPane_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("keepsFocus");
+        QTest::newRow("Del in the code") << "code" << int(Qt::Key_Delete) << 0 << "b" << true;
+        QTest::newRow("Tab in the code") << "code" << int(Qt::Key_Tab) << 0 << "\tab" << true;
+        QTest::newRow("Del in the object box") << "objects" << int(Qt::Key_Delete) << 0 << "ab" << true;
+        QTest::newRow("Tab in the object box") << "objects" << int(Qt::Key_Tab) << 0 << "ab" << false;
+        QTest::newRow("Shift+Tab in the event box")
+            << "events" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "ab" << false;
+        QTest::newRow("Tab in the find box") << "find" << int(Qt::Key_Tab) << 0 << "ab" << false;
+        QTest::newRow("Tab in the project tree") << "tree" << int(Qt::Key_Tab) << 0 << "ab" << false;
+        QTest::newRow("Ctrl+/ in the object box")
+            << "objects" << int(Qt::Key_Slash) << int(Qt::ControlModifier) << "//ab" << true;
+    }
+
+    void aPlainKeyIsACommandOnlyInItsPane()
+    {
+        QFETCH(QString, place);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        EditorFixture editor;
+        CodeModule* module = editor.addModule("ab");
+        const auto boxes = editor.window()->findChild<KGuideWidget*>()->findChildren<QComboBox*>();
+        if (place == "objects")
+            boxes[0]->setFocus();
+        else if (place == "events")
+            boxes[1]->setFocus();
+        else if (place == "tree")
+            editor.window()->projectWidget()->treeView()->setFocus();
+        else if (place == "find")
+            QTest::keyClick(editor.edit(), Qt::Key_F, Qt::ControlModifier);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && (place == "code") == (focus == editor.edit()));
+
+        QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTEST(module->text(), "code");
+        QTEST(QApplication::focusWidget() == focus, "keepsFocus");
     }
 
     void arrowKeysOpenASubMenuAndLeaveItAgain()

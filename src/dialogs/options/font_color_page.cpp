@@ -9,6 +9,7 @@
 #include "host/shell/application.h"
 #include "host/shell/font_infos.h"
 #include "mainwindow/main_window.h"
+#include "toolwindows/immediate/command_widget.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -201,6 +202,7 @@ void KxOrvFontColorWidget::save()
     *m_settings = m_workingCopy;
     for (KxOrvCodeEditor* editor : mainWindow()->codeEditors())
         editor->refreshView();
+    mainWindow()->commandWidget()->applyEditorFont();
 }
 
 bool KxOrvFontColorWidget::isRaised() const

@@ -18,13 +18,6 @@ KxOrvBreakPointLineEdit::KxOrvBreakPointLineEdit(QWidget* parent)
 
 bool KxOrvBreakPointLineEdit::event(QEvent* event)
 {
-    // As shortcuts these two would indent the code behind the condition editor.
-    if (event->type() == QEvent::ShortcutOverride) {
-        if (const int key = static_cast<QKeyEvent*>(event)->key(); key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-            event->accept();
-            return true;
-        }
-    }
     if (event->type() == QEvent::KeyPress && m_completer->popupTakesKey(static_cast<QKeyEvent*>(event))) {
         event->ignore();
         return false;

@@ -8,7 +8,6 @@
 #include "mainwindow/main_window.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 
@@ -53,12 +52,6 @@ Enumeration enumerationOf(KJSControlPropertyId id)
 bool isEnumeration(KORVPropertyValueType type)
 {
     return type == valueOrientation || type == valueThreeWay || type == valueTwoWay || type == valueStartUp;
-}
-
-bool isTabKey(const QKeyEvent* event)
-{
-    return (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-           && !event->modifiers().testFlag(Qt::ControlModifier);
 }
 
 // Nothing when the editor leaves the row as it is.
@@ -244,11 +237,6 @@ bool KxOrvPropertyDelegate::eventFilter(QObject* watched, QEvent* event)
     // A dialog keeps its keys, and stays open when the focus moves.
     if (qobject_cast<QDialog*>(watched))
         return false;
-    // Tab and Shift+Tab go on to the next row; the shortcuts of Indent and Outdent would take them.
-    if (event->type() == QEvent::ShortcutOverride && isTabKey(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
     return QStyledItemDelegate::eventFilter(watched, event);
 }
 

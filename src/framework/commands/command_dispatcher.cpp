@@ -5,6 +5,7 @@
 #include "framework/commands/command.h"
 #include "mainwindow/main_command_handler.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/pane_kind.h"
 #include "mainwindow/selection.h"
 #include "toolwindows/debug/debug_handler.h"
 #include "toolwindows/debug/watch_handlers.h"
@@ -41,6 +42,16 @@ int KxOrvCmdDispatch::update(KxOrvCmdBase* cmd)
     // All panes share the command: what one of them has hidden must not stay hidden in the next.
     cmd->setVisible(true);
     return route(&IKOrvCmdHandler::update, cmd);
+}
+
+bool KxOrvCmdDispatch::paneAtFocusTakes(KxOrvCmdBase* cmd, const QWidget* focus)
+{
+    const int kind = m_mainWindow->selection()->kind();
+    const auto pane = m_handlers.find(kind);
+    if (pane == m_handlers.end() || kind == selMainWindow || paneKindOf(focus) != kind)
+        return false;
+    cmd->setVisible(true);
+    return pane->second->update(cmd) == IKOrvCmdHandler::Handled;
 }
 
 int KxOrvCmdDispatch::route(Operation operation, KxOrvCmdBase* cmd)

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 class KxOrvMainWindow;
+class QWidget;
 
 class KxOrvCmdDispatch
 {
@@ -15,6 +16,9 @@ public:
 
     int execute(KxOrvCmdBase* cmd);
     int update(KxOrvCmdBase* cmd);
+    /// Whether the pane that has the user's attention holds the focus widget and takes the command itself, without
+    /// leaving it to the main window. Updates the command as the pane sees it.
+    bool paneAtFocusTakes(KxOrvCmdBase* cmd, const QWidget* focus);
 
 private:
     using Operation = int (IKOrvCmdHandler::*)(KxOrvCmdBase*);

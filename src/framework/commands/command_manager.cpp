@@ -72,6 +72,11 @@ int KxOrvCmdMgr::update(KxOrvCmdBase* cmd)
     return m_dispatcher->update(cmd);
 }
 
+bool KxOrvCmdMgr::paneAtFocusTakes(KxOrvCmdBase* cmd, const QWidget* focus)
+{
+    return m_dispatcher->paneAtFocusTakes(cmd, focus);
+}
+
 void KxOrvCmdMgr::updateMenu(KxOrvMenuListCmd* list)
 {
     for (int i = 0; i < list->childCount(); ++i) {

@@ -4,7 +4,9 @@
 #include "framework/commands/command_handler.h"
 #include "framework/commands/command_manager.h"
 #include "framework/settings/setting_xml.h"
+#include "mainwindow/main_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMap>
 #include <QWidget>
@@ -81,6 +83,13 @@ QKeySequence withBacktabAsShiftTab(const QKeySequence& key)
     return QKeySequence(modifiers | Qt::SHIFT | Qt::Key_Tab);
 }
 
+/// Any widget may type, edit or move the focus with a key pressed without Control, Alt or Meta; not so a function key.
+bool mayBeWidgetKey(const QKeyEvent* event)
+{
+    const bool combined = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !combined && (event->key() < Qt::Key_F1 || event->key() > Qt::Key_F35);
+}
+
 } // namespace
 
 QKeySequence KxOrvShortcut::parseKey(const QString& text, QKeySequence::SequenceFormat format)
@@ -125,6 +134,8 @@ KxOrvShortcutMgr::KxOrvShortcutMgr(QObject* parent, KxOrvCmdMgr* mgr)
     : QObject(parent)
     , m_cmdMgr(mgr)
 {
+    // Qt offers each key to the focus widget and its parents, in whichever window, before it looks for a shortcut.
+    qApp->installEventFilter(this);
 }
 
 KxOrvShortcutMgr::~KxOrvShortcutMgr() = default;
@@ -221,6 +232,31 @@ void KxOrvShortcutMgr::save(const QDomElement& section) const
             element.setAttribute(SettingXml::userAttribute, shortcut->userKeyText());
     }
     SettingXml::writeTureFlag(section, m_raised);
+}
+
+// A widget claims a key from the shortcuts by accepting Qt's offer of it, which goes to the focus widget and then to
+// its parents up to the window. Many widgets use keys that they do not claim, as a combo box or a tree view does Tab,
+// and lost them to a window shortcut that edited the code behind them. Such a key, which no widget on the way has
+// claimed, is claimed here for the focus widget, unless the pane that has the user's attention holds that widget and
+// has the key's command: Tab indents only where the code has the focus.
+bool KxOrvShortcutMgr::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && leavesKeyToFocusWidget(watched, static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool KxOrvShortcutMgr::leavesKeyToFocusWidget(const QObject* receiver, const QKeyEvent* event) const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    const KxOrvMainWindow* mainWindow = m_cmdMgr->mainWindow();
+    if (!focus || receiver != focus->window() || !mainWindow || KxOrvMainWindow::fromObject(focus) != mainWindow
+        || !mayBeWidgetKey(event))
+        return false;
+    const KxOrvShortcut* shortcut = shortcutForKey(event);
+    return shortcut && !m_cmdMgr->paneAtFocusTakes(shortcut->command(), focus);
 }
 
 void KxOrvShortcutMgr::shortcutActivated()

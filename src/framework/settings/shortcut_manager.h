@@ -66,10 +66,14 @@ public:
     void load(const QDomElement& section);
     void save(const QDomElement& section) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void shortcutActivated();
 
 private:
+    bool leavesKeyToFocusWidget(const QObject* receiver, const QKeyEvent* event) const;
     void loadShortcut(const QDomElement& element);
     KxOrvCmdBase* commandNamed(const QString& name) const;
 

@@ -28,19 +28,6 @@ bool isEditableCell(const QModelIndex& index)
     return index.flags().testFlag(Qt::ItemIsEditable);
 }
 
-SelectionKind selectionKindOf(KxOrvWatchTreeWidget::Kind kind)
-{
-    switch (kind) {
-    case KxOrvWatchTreeWidget::Locals:
-        return selLocalVar;
-    case KxOrvWatchTreeWidget::Popup:
-        return selPopupWatch;
-    case KxOrvWatchTreeWidget::Watch:
-        break;
-    }
-    return selWatch;
-}
-
 } // namespace
 
 KxOrvWatchTreeWidget::KxOrvWatchTreeWidget(QWidget* parent)
@@ -215,9 +202,22 @@ void KxOrvWatchTreeWidget::mouseMoveEvent(QMouseEvent* event)
         QToolTip::hideText();
 }
 
+SelectionKind KxOrvWatchTreeWidget::selectionKind() const
+{
+    switch (m_kind) {
+    case Locals:
+        return selLocalVar;
+    case Popup:
+        return selPopupWatch;
+    case Watch:
+        break;
+    }
+    return selWatch;
+}
+
 void KxOrvWatchTreeWidget::focusInEvent(QFocusEvent* event)
 {
-    takeAttention(this, selectionKindOf(m_kind));
+    takeAttention(this, selectionKind());
     QTreeView::focusInEvent(event);
 }
 

@@ -1,6 +1,8 @@
 // The tree of the watch window, the locals window and the quick-watch popup, with the operations of their commands.
 #pragma once
 
+#include "mainwindow/selection.h"
+
 #include <QTreeView>
 
 class KxOrvTableModel;
@@ -16,6 +18,8 @@ public:
 
     Kind kind() const { return m_kind; }
     void setKind(Kind kind) { m_kind = kind; }
+    /// The kind that the view sets when it gets the focus.
+    SelectionKind selectionKind() const;
     // Null until a model is set.
     KxOrvTableModel* tableModel() const;
     using QTreeView::sizeHintForColumn;

@@ -39,11 +39,6 @@ bool KxOrvFindReplaceWidget::overridesShortcut(QKeyEvent* event) const
         event->ignore();
         return true;
     }
-    // In the bar, Tab moves the focus and does not indent.
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) {
-        event->accept();
-        return true;
-    }
     return false;
 }
 

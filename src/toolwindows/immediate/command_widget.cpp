@@ -1,6 +1,7 @@
 #include "toolwindows/immediate/command_widget.h"
 
 #include "editor/completion/cmd_widget_completer.h"
+#include "editor/editor_font.h"
 #include "framework/commands/command_ids.h"
 #include "host/shell/gesture_to_mouse_helper.h"
 #include "host/shell/skin.h"
@@ -44,6 +45,11 @@ KxOrvCommandWidget::KxOrvCommandWidget(QWidget* parent)
     connect(document(), &QTextDocument::contentsChange, this, &KxOrvCommandWidget::dropStrayComposition);
 }
 
+void KxOrvCommandWidget::applyEditorFont()
+{
+    setFont(editorFont(this, font()));
+}
+
 bool KxOrvCommandWidget::hasText() const
 {
     return !document()->isEmpty();
@@ -72,13 +78,30 @@ void KxOrvCommandWidget::appendOutput(const QString& text)
     // Output comes at any time, and must not take the place of what the user has selected.
     QTextCursor cursor = textCursor();
     cursor.clearSelection();
-    cursor.insertText(QLatin1Char('\n') + text);
+    insertOutputLines(cursor, text);
     setTextCursor(cursor);
     if (cursor.atEnd()) {
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
         // Output is read from the start of its lines, however long the last one is.
         horizontalScrollBar()->setValue(0);
     }
+}
+
+// Output takes lines of its own and leaves the cursor at the start of the line after it, where the user types next.
+// An empty line stays below it for that, so a run of outputs fills one line after the other; after a line of text,
+// the next line is the one to run next, unless there is none.
+void KxOrvCommandWidget::insertOutputLines(QTextCursor& cursor, const QString& text)
+{
+    if (cursor.block().length() == 1) {
+        cursor.insertText(text + QLatin1Char('\n'));
+        return;
+    }
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText(QLatin1Char('\n') + text);
+    if (cursor.block().next().isValid())
+        cursor.movePosition(QTextCursor::NextBlock);
+    else
+        cursor.insertText(QStringLiteral("\n"));
 }
 
 bool KxOrvCommandWidget::event(QEvent* event)
@@ -118,6 +141,7 @@ void KxOrvCommandWidget::enterLine()
 {
     const QString line = textCursor().block().text().trimmed();
     moveCursor(QTextCursor::EndOfBlock);
+    const int endOfLine = textCursor().position();
     // The list that the last key asked for would open while the line runs.
     m_completer->hidePopup();
 
@@ -128,13 +152,14 @@ void KxOrvCommandWidget::enterLine()
     if (!alive)
         return;
 
-    if (!line.isEmpty() && textCursor().block().next().isValid()) {
-        moveCursor(QTextCursor::NextBlock);
-    } else {
-        moveCursor(QTextCursor::EndOfBlock);
-        insertPlainText(QStringLiteral("\n"));
-        ensureCursorVisible();
+    // Output has taken the cursor on to the line after it already.
+    if (textCursor().position() == endOfLine) {
+        if (!line.isEmpty() && textCursor().block().next().isValid())
+            moveCursor(QTextCursor::NextBlock);
+        else
+            insertPlainText(QStringLiteral("\n"));
     }
+    ensureCursorVisible();
     setFocus();
 }
 

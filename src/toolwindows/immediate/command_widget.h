@@ -13,6 +13,8 @@ public:
     explicit KxOrvCommandWidget(QWidget* parent);
 
     void appendOutput(const QString& text);
+    /// Shows the text as the code windows do, in the family and size of the font settings, so that columns line up.
+    void applyEditorFont();
 
     bool hasText() const;
     bool hasSelection() const;
@@ -38,6 +40,7 @@ protected:
 
 private:
     void enterLine();
+    static void insertOutputLines(QTextCursor& cursor, const QString& text);
     void endComposition();
     void dropStrayComposition();
     void editWithKey(QKeyEvent* event);

@@ -395,7 +395,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(f.value(locals, {"text"}).endsWith("x...\""), 20000);
             QTRY_COMPARE_WITH_TIMEOUT(locals->model()->rowCount(f.row(locals, {"bytes"})), 200000, 20000);
             f.window()->enterKeyTrrigerHandler("text");
-            QVERIFY(f.output().endsWith("x..."));
+            QVERIFY(f.output().endsWith("x...\n"));
         }});
     }
 

@@ -60,7 +60,47 @@ private slots:
         QTest::keyClicks(window, "mine");
         window->selectAll();
         window->appendOutput("output");
-        QCOMPARE(f.output(), "mine\noutput");
+        QCOMPARE(f.output(), "mine\noutput\n");
+    }
+
+    // The user types next where the cursor stands. It used to stay at the end of the output, and what the user typed
+    // there became part of the output's last line.
+    void outputTakesLinesOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("outputs");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("into an empty window") << "" << QStringList{"Toner 123.00"} << "Toner 123.00\nx";
+        QTest::newRow("a run of outputs") << "" << QStringList{"a", "b\nc", "d"} << "a\nb\nc\nd\nx";
+        QTest::newRow("after a line not run") << "mine" << QStringList{"a"} << "mine\na\nx";
+    }
+
+    void outputTakesLinesOfItsOwn()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, outputs);
+        DebugFixture f;
+        KxOrvCommandWidget* window = focusedWindow(f);
+        QTest::keyClicks(window, typed);
+        for (const QString& output : outputs)
+            window->appendOutput(output);
+        QTest::keyClicks(window, "x");
+        QTEST(f.output(), "text");
+    }
+
+    void aLineTypedBelowTheOutputOfAMacroRuns()
+    {
+        DebugFixture f;
+        f.addModule("var total = 0;\nfunction main() {\nconsole.log('Toner'.padEnd(10), '123.00');\n}");
+        KxOrvCommandWidget* window = focusedWindow(f);
+        f.runMain({});
+        QCOMPARE(f.output(), "Toner      123.00\n");
+
+        QTest::mouseClick(window->viewport(), Qt::LeftButton, {}, QPoint(5, window->viewport()->height() - 5));
+        QTest::keyClicks(window, "total = 1000");
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(f.output(), "Toner      123.00\ntotal = 1000\n1000\n");
+        QCOMPARE(window->textCursor().position(), f.output().size());
     }
 
     void runsAControlKeyOnce()
