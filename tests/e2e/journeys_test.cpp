@@ -171,6 +171,9 @@ private slots:
         user.click(toolAt(kCommandButtonTool));
         user.drag(kFormOrigin + button.topLeft(), kFormOrigin + button.bottomRight());
         user.doubleClick(kFormOrigin + button.center());
+        // One undo takes back the whole line typed.
+        user.type("Converter.Result.Caption = 1;");
+        user.press("ctrl+z");
         user.type("Converter.Result.Caption = \"Pressed\";");
         user.press("ctrl+s");
         user.quit();
