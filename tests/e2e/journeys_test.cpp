@@ -130,6 +130,27 @@ private slots:
                              "\talert(\"done\");\n}"));
     }
 
+    void saveNextToTheScriptOrInTheDocumentsFolder()
+    {
+        User user(m_desktop);
+        QDir(user.path({})).mkpath("Documents");
+        QDir(user.path({})).mkpath("scripts");
+        writeFile(user.path("scripts/tool.js"), "let tool;");
+        const auto saveAs = [&user](const QString& name) {
+            user.press("ctrl+s");
+            user.awaitWindow("Save Document1");
+            user.type(name + '\n');
+            user.awaitEditor();
+            user.quit();
+        };
+        user.start({user.path("scripts/tool.js")});
+        saveAs("Tool");
+        user.start();
+        saveAs("Fresh");
+        QCOMPARE(savedModules(user.path("scripts/Tool.zdoc")), QStringList("let tool;"));
+        QCOMPARE(savedModules(user.path("Documents/Fresh.zdoc")), QStringList(""));
+    }
+
     void designAndRunAForm()
     {
         User user(m_desktop);
