@@ -90,6 +90,8 @@ QVector<KBreakPoint> CodeDocument::breakPoints() const
 void CodeDocument::setMark(int line, const LineMark& mark)
 {
     m_marks.set(line, mark);
+    // A breakpoint or a bookmark set is a command of its own.
+    m_history.endRun();
     broadcast(DocumentNotify::BlockUpdated, line);
     broadcast(DocumentNotify::UpdateRequest);
     announceBreakPoints();
@@ -144,20 +146,33 @@ void CodeDocument::setText(const QString& text)
     announceChange();
 }
 
-void CodeDocument::beginEditBlock(int anchor, int position)
+void CodeDocument::beginEditBlock(int anchor, int position, const std::shared_ptr<TrackedPositions>& cursor, bool typed)
 {
     if (m_editDepth++ > 0)
         return;
     m_openStep.anchorBefore = anchor;
     m_openStep.positionBefore = position;
+    m_openStep.typed = typed;
+    m_openStepContinuesRun = typed && m_history.isRunOpen() && m_runCursor.lock() == cursor;
 }
 
-void CodeDocument::endEditBlock(int position)
+void CodeDocument::endEditBlock(int position, const std::shared_ptr<TrackedPositions>& cursor)
 {
-    if (m_editDepth == 0 || --m_editDepth > 0 || m_openStep.edits.empty())
+    if (m_editDepth == 0 || --m_editDepth > 0)
         return;
+    if (m_openStep.edits.empty()) {
+        // A closing bracket typed over only moves the cursor on, and the run with it.
+        if (m_openStepContinuesRun)
+            m_runCursor = cursor;
+        m_openStep = {};
+        return;
+    }
     m_openStep.positionAfter = position;
-    m_pending->addedUndoStep = m_history.push(std::exchange(m_openStep, {}));
+    m_pending->addedUndoStep = m_history.push(std::exchange(m_openStep, {}), m_openStepContinuesRun);
+    if (m_history.isRunOpen())
+        m_runCursor = cursor;
+    else
+        m_runCursor.reset();
     announceChange();
 }
 

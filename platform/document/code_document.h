@@ -15,6 +15,7 @@ namespace orv {
 
 class DocumentView;
 class FoldState;
+class TrackedPositions;
 struct DocumentLink;
 
 class CodeDocument final : public IKOrvHostDocument
@@ -62,9 +63,10 @@ public:
     /// Grows with every change of the text.
     int revision() const { return m_revision; }
 
-    /// The arguments say where undo and redo put the cursor; only those of the outermost block count.
-    void beginEditBlock(int anchor, int position);
-    void endEditBlock(int position);
+    /// The arguments say where undo and redo put the cursor; only those of the outermost block count. A typed block
+    /// joins the run of typing before it when its cursor begins it where that run left the cursor.
+    void beginEditBlock(int anchor, int position, const std::shared_ptr<TrackedPositions>& cursor, bool typed);
+    void endEditBlock(int position, const std::shared_ptr<TrackedPositions>& cursor);
     /// Inside an edit block only.
     void replace(int from, int to, const QString& text);
 
@@ -120,6 +122,9 @@ private:
 
     int m_editDepth = 0;
     UndoStep m_openStep;
+    bool m_openStepContinuesRun = false;
+    /// A cursor that moves takes new tracked positions, so these stay the run's only while its cursor stays put.
+    std::weak_ptr<const TrackedPositions> m_runCursor;
     std::optional<PendingChange> m_pending;
     AnnouncedState m_announced;
 

@@ -281,13 +281,19 @@ void KTextCursor::removeSelectedText()
 void KTextCursor::beginEditBlock()
 {
     if (!isNull())
-        owner()->beginEditBlock(anchor(), position());
+        owner()->beginEditBlock(anchor(), position(), m_positions, false);
+}
+
+void KTextCursor::beginTypingBlock()
+{
+    if (!isNull())
+        owner()->beginEditBlock(anchor(), position(), m_positions, true);
 }
 
 void KTextCursor::endEditBlock()
 {
     if (!isNull())
-        owner()->endEditBlock(position());
+        owner()->endEditBlock(position(), m_positions);
 }
 
 QVector<KTextCursor> KTextCursor::find(const QString& text, bool backward, int flags) const

@@ -1,74 +1,43 @@
 #include "document/undo_history.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace orv {
 
 namespace {
 
-bool isOneCharacter(const QString& text)
+bool hasLineBreak(const QString& text)
 {
-    return (text.size() == 1 && text.front() != u'\n') || (text.size() == 2 && text.front().isHighSurrogate());
-}
-
-/// A character typed, perhaps over a selection, or one taken by Backspace or Delete.
-bool isTyping(const UndoStep& step)
-{
-    if (step.edits.size() != 1)
-        return false;
-    const Edit& edit = step.edits.front();
-    if (!edit.inserted.isEmpty())
-        return isOneCharacter(edit.inserted);
-    return isOneCharacter(edit.removed) && step.anchorBefore == step.positionBefore;
-}
-
-bool endsWord(QChar earlier, QChar later)
-{
-    return !earlier.isSpace() && later.isSpace();
-}
-
-bool mergeInsertion(Edit& run, const Edit& next)
-{
-    if (!next.removed.isEmpty() || next.position != run.position + run.inserted.size()
-        || endsWord(run.inserted.back(), next.inserted.front())) {
-        return false;
-    }
-    run.inserted += next.inserted;
-    return true;
-}
-
-bool mergeRemoval(Edit& run, const Edit& next)
-{
-    if (next.position == run.position && !endsWord(run.removed.back(), next.removed.front())) {
-        run.removed += next.removed;
-        return true;
-    }
-    if (next.position + next.removed.size() == run.position && !endsWord(run.removed.front(), next.removed.back())) {
-        run.removed.prepend(next.removed);
-        run.position = next.position;
-        return true;
-    }
-    return false;
-}
-
-bool merge(Edit& run, const Edit& next)
-{
-    if (run.inserted.isEmpty() != next.inserted.isEmpty())
-        return false;
-    return next.inserted.isEmpty() ? mergeRemoval(run, next) : mergeInsertion(run, next);
+    return text.contains(u'\n') || text.contains(u'\r');
 }
 
 } // namespace
 
-bool UndoHistory::push(UndoStep step)
+// A run stays in one line, so that undo never takes back more than the user sees at once.
+UndoHistory::Run UndoHistory::runOf(const UndoStep& step)
+{
+    const auto breaksLine = [](const Edit& edit) { return hasLineBreak(edit.removed) || hasLineBreak(edit.inserted); };
+    if (!step.typed || std::any_of(step.edits.begin(), step.edits.end(), breaksLine))
+        return Run::None;
+    const auto inserts = [](const Edit& edit) { return !edit.inserted.isEmpty(); };
+    return std::any_of(step.edits.begin(), step.edits.end(), inserts) ? Run::Typing : Run::Deleting;
+}
+
+bool UndoHistory::push(UndoStep step, bool continuesRun)
 {
     m_steps.resize(size_t(m_done));
     if (m_cleanAt > m_done)
         m_cleanAt = kNever;
 
-    // The saved state stays a place that undo can stop at.
-    const bool mayMerge = m_lastStepIsTyping && isModified();
-    m_lastStepIsTyping = isTyping(step);
-    if (mayMerge && m_lastStepIsTyping && merge(m_steps.back().edits.front(), step.edits.front())) {
-        m_steps.back().positionAfter = step.positionAfter;
+    const Run run = runOf(step);
+    const bool joins = continuesRun && run != Run::None && run == m_run;
+    m_run = run;
+    if (joins) {
+        // Taken back last to first, the edits of both undo the run whatever their places.
+        UndoStep& last = m_steps.back();
+        std::move(step.edits.begin(), step.edits.end(), std::back_inserter(last.edits));
+        last.positionAfter = step.positionAfter;
         return false;
     }
 
@@ -80,12 +49,13 @@ bool UndoHistory::push(UndoStep step)
 
 UndoStep& UndoHistory::stepBack()
 {
-    m_lastStepIsTyping = false;
+    endRun();
     return m_steps[--m_done];
 }
 
 UndoStep& UndoHistory::stepForward()
 {
+    endRun();
     return m_steps[m_done++];
 }
 
@@ -94,7 +64,14 @@ void UndoHistory::clear()
     m_steps.clear();
     m_done = 0;
     m_cleanAt = 0;
-    m_lastStepIsTyping = false;
+    endRun();
+}
+
+// The saved state stays a place that undo can stop at.
+void UndoHistory::setModified(bool modified)
+{
+    m_cleanAt = modified ? kNever : m_done;
+    endRun();
 }
 
 } // namespace orv

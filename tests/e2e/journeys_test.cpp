@@ -12,6 +12,7 @@ constexpr QPoint kCommandWindowBottom(300, 700);
 constexpr QPoint kProjectDockTitle(130, 67);
 constexpr QPoint kTitleBar(100, -10);
 constexpr QPoint kFormOrigin(269, 137);
+constexpr QPoint kExampleFormInTree(110, 219);
 // The toolbox's tools lie in rows of eight; these are their places in its table.
 constexpr int kCommandButtonTool = 1;
 constexpr int kLabelTool = 2;
@@ -169,6 +170,27 @@ private slots:
         QCOMPARE(savedModules(document), QStringList("//let a = 1;"));
     }
 
+    void saveNextToTheScriptOrInTheDocumentsFolder()
+    {
+        User user(m_desktop);
+        QDir(user.path({})).mkpath("Documents");
+        QDir(user.path({})).mkpath("scripts");
+        writeFile(user.path("scripts/tool.js"), "let tool;");
+        const auto saveAs = [&user](const QString& name) {
+            user.press("ctrl+s");
+            user.awaitWindow("Save Document1");
+            user.type(name + '\n');
+            user.awaitEditor();
+            user.quit();
+        };
+        user.start({user.path("scripts/tool.js")});
+        saveAs("Tool");
+        user.start();
+        saveAs("Fresh");
+        QCOMPARE(savedModules(user.path("scripts/Tool.zdoc")), QStringList("let tool;"));
+        QCOMPARE(savedModules(user.path("Documents/Fresh.zdoc")), QStringList(""));
+    }
+
     void designAndRunAForm()
     {
         User user(m_desktop);
@@ -195,6 +217,33 @@ private slots:
                  "function UserForm1_CommandButton1_Click() { UserForm1.Caption = \"Clicked\"; }");
         QVERIFY(modules.value(1).contains("<CommandButton Name=\"CommandButton1\""));
         QVERIFY(!modules.value(1).contains("Clicked"));
+    }
+
+    // As the tour has it: the form's procedures live in a module of their own, and Basics was the module shown last.
+    void writeAProcedureForTheExamplesForm()
+    {
+        User user(m_desktop);
+        const QString document = user.path("Example.zdoc");
+        writeFile(document, readFile(EXAMPLE_DOCUMENT));
+        const QStringList before = savedModules(document);
+        const QRect button(20, 70, 100, 40);
+        user.start({document});
+        user.doubleClick(kExampleFormInTree);
+        user.click(toolAt(kCommandButtonTool));
+        user.drag(kFormOrigin + button.topLeft(), kFormOrigin + button.bottomRight());
+        user.doubleClick(kFormOrigin + button.center());
+        // One undo takes back the whole line typed.
+        user.type("Converter.Result.Caption = 1;");
+        user.press("ctrl+z");
+        user.type("Converter.Result.Caption = \"Pressed\";");
+        user.press("ctrl+s");
+        user.quit();
+
+        const QStringList after = savedModules(document);
+        QCOMPARE(after.value(0), before.value(0));
+        QCOMPARE(after.value(2), before.value(2)
+                                     + "\nfunction Converter_CommandButton1_Click() {\n"
+                                       "\tConverter.Result.Caption = \"Pressed\";\n}\n");
     }
 
     void layOutAFormByHand()

@@ -172,10 +172,49 @@ private slots:
         QCOMPARE(project.createFunction(u"Go", 0), S_OK);
         CodeModule* module = project.codeModules().first();
         module->gotoLine(999);
-        QCOMPARE(module->window()->cursor()->blockNumber(), 4);
+        QCOMPARE(module->window()->cursor()->blockNumber(), 3);
         QCOMPARE(project.createFunction(u"Go", 0), S_OK);
-        QCOMPARE(module->text(), "function Go()\n{\n\t\n}\n");
-        QCOMPARE(module->window()->cursor()->blockNumber(), 2);
+        QCOMPARE(module->text(), "function Go() {\n\t\n}\n");
+        QCOMPARE(module->window()->cursor()->blockNumber(), 1);
+    }
+
+    void aFormsNewProcedureJoinsItsOtherProcedures_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<QString>("module");
+        QTest::newRow("of a control") << "Panel_Button1_Click"
+                                      << "Module2";
+        QTest::newRow("of the form itself") << "Panel_Click"
+                                            << "Module2";
+        QTest::newRow("of the form with the longer name") << "Panel_Side_Close_Click"
+                                                          << "Module3";
+        QTest::newRow("of a form without procedures") << "Dialog_Ok_Click"
+                                                      << "Module4";
+        QTest::newRow("of no form") << "Tools_Click"
+                                    << "Module4";
+    }
+
+    void aFormsNewProcedureJoinsItsOtherProcedures()
+    {
+        QFETCH(QString, procedure);
+        QFETCH(QString, module);
+        EditorFixture editor;
+        Project& project = editor.addProject(
+            {"function Start() {}", "function Panel_Done_Click() {}", "function Panel_Side_Open_Click() {}", "let a;"});
+        for (const QString form : {"Panel", "Panel_Side", "Dialog"})
+            project.addModule({form, ModuleKind::Form, "<UserForm Name=\"" + form + "\"/>"});
+        editor.show(project.codeModules().last());
+
+        QCOMPARE(project.createFunction(toWide(procedure), 0), S_OK);
+        QStringList holders;
+        for (CodeModule* code : project.codeModules()) {
+            if (code->analysis().functionNames().contains(procedure))
+                holders.append(code->moduleName());
+        }
+        QCOMPARE(holders, QStringList(module));
+        auto* shown = static_cast<CodeModule*>(Module::of(project.activeModule()));
+        QCOMPARE(shown->moduleName(), module);
+        QVERIFY(shown->text().endsWith("\n\nfunction " + procedure + "() {\n\t\n}\n"));
     }
 };
 

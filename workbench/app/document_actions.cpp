@@ -46,12 +46,19 @@ Document* DocumentActions::open(const QString& path)
     const QFileInfo file(path);
     const bool isScript = file.suffix().compare(QLatin1String("js"), Qt::CaseInsensitive) == 0;
     QString error;
-    if (const auto project = isScript ? DocumentFile::readScript(path, &error) : DocumentFile::read(path, &error))
-        return m_ide.addDocument(*project, isScript ? QString() : file.absoluteFilePath());
+    const auto project = isScript ? DocumentFile::readScript(path, &error) : DocumentFile::read(path, &error);
+    if (!project) {
+        messageBox(tr("%1 could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), error),
+                   KxApplication::IconWarning);
+        return nullptr;
+    }
+    if (!isScript)
+        return m_ide.addDocument(*project, file.absoluteFilePath());
 
-    messageBox(tr("%1 could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), error),
-               KxApplication::IconWarning);
-    return nullptr;
+    // A script is only the first module of a new document, which has no file yet.
+    Document* document = m_ide.addDocument(*project, QString());
+    document->setScriptFolder(file.absolutePath());
+    return document;
 }
 
 void DocumentActions::chooseAndOpen()
@@ -79,7 +86,8 @@ bool DocumentActions::save(Document& document, QWidget* parent)
 
 QString DocumentActions::chooseSavePath(const Document& document, QWidget* parent)
 {
-    QFileDialog dialog(parent, tr("Save %1").arg(document.displayName()), {}, tr("Documents (*.zdoc)"));
+    QFileDialog dialog(parent, tr("Save %1").arg(document.displayName()), document.saveFolder(),
+                       tr("Documents (*.zdoc)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(kDocumentSuffix);
     dialog.selectFile(document.displayName() + u'.' + kDocumentSuffix);

@@ -133,7 +133,8 @@ void CodeModule::appendFunction(const QString& name)
 
     KTextCursor cursor(m_document.get(), end);
     cursor.beginEditBlock();
-    cursor.insertText(gap + "function " + name + "()\n{\n\t\n}\n");
+    // The opening brace on the line of the name, as the shipped example writes its functions.
+    cursor.insertText(gap + "function " + name + "() {\n\t\n}\n");
     cursor.endEditBlock();
     functionNamed(name)->show();
 }

@@ -3,7 +3,20 @@
 #include "model/document_file.h"
 #include "model/ide.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+/// The home folder stands in for a documents folder that does not exist.
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+} // namespace
 
 Document::Document(Ide& ide, ProjectData data, const QString& path, const QString& untitledName)
     : m_ide(ide)
@@ -33,6 +46,11 @@ HRESULT Document::save(int)
 QString Document::displayName() const
 {
     return m_path.isEmpty() ? m_untitledName : QFileInfo(m_path).fileName();
+}
+
+QString Document::saveFolder() const
+{
+    return m_scriptFolder.isEmpty() ? documentsFolder() : m_scriptFolder;
 }
 
 bool Document::saveAs(const QString& path, QString* error)

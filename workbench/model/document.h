@@ -17,6 +17,10 @@ public:
     Project& project() { return m_project; }
     QString path() const { return m_path; }
     QString displayName() const;
+    /// Where Save As first looks: the folder of the script that the document was made from, or else the user's
+    /// documents folder.
+    QString saveFolder() const;
+    void setScriptFolder(const QString& folder) { m_scriptFolder = folder; }
 
     /// Writes the project to that file, which becomes the document's. A failure changes nothing.
     bool saveAs(const QString& path, QString* error);
@@ -25,5 +29,6 @@ private:
     Ide& m_ide;
     QString m_path;
     const QString m_untitledName;
+    QString m_scriptFolder;
     Project m_project;
 };

@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 int nextProjectId()
@@ -163,7 +165,7 @@ HRESULT Project::createFunction(const WChar* name, int)
     if (IKJSFunction* existing = functions()->find(name))
         return existing->show();
 
-    IKJSModuleCode* module = asCodeModule(preferredModule());
+    IKJSModuleCode* module = asCodeModule(moduleForProcedure(fromWide(name)));
     if (!module)
         module = asCodeModule(m_modules.add(ModuleKind::Code, 0));
     static_cast<CodeModule*>(module)->appendFunction(fromWide(name));
@@ -298,6 +300,27 @@ IKJSModuleBase* Project::preferredModule() const
     if (CodeModule* first = codeModules().value(0))
         return first;
     return formModules().value(0);
+}
+
+IKJSModuleBase* Project::moduleForProcedure(const QString& name) const
+{
+    // Of forms named "A" and "A_B", "A_B_Click" belongs to the second.
+    QString formPrefix;
+    for (const FormModule* form : formModules()) {
+        const QString prefix = form->moduleName() + u'_';
+        if (name.startsWith(prefix) && prefix.size() > formPrefix.size())
+            formPrefix = prefix;
+    }
+    if (formPrefix.isEmpty())
+        return preferredModule();
+
+    const auto isTheForms = [&formPrefix](const QString& function) { return function.startsWith(formPrefix); };
+    for (CodeModule* module : codeModules()) {
+        const QStringList functions = module->analysis().functionNames();
+        if (std::any_of(functions.begin(), functions.end(), isTheForms))
+            return module;
+    }
+    return preferredModule();
 }
 
 Module* Project::createModule(const ModuleData& data)

@@ -59,6 +59,9 @@ public:
     QVector<FormModule*> formModules() const;
     /// The code module that was active last, or else the first code module, or else the first form; may be null.
     IKJSModuleBase* preferredModule() const;
+    /// For a procedure named after a form, as its event procedures are, the first code module that holds another
+    /// procedure of that form; otherwise the preferred module.
+    IKJSModuleBase* moduleForProcedure(const QString& name) const;
     /// Adds the module and shows it; its name must be free and a form's XML sound or empty.
     IKJSModuleBase* addModule(const ModuleData& data);
     void removeModule(Module* module);

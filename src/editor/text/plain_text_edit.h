@@ -292,7 +292,8 @@ private:
     void updateSelectionState(bool selectionExtended = false);
     void clearMultiCursors();
     void settleMultiCursors();
-    void editAtEveryCursor(const CursorEdit& edit);
+    /// Typed edits in a row are one undo step.
+    void editAtEveryCursor(const CursorEdit& edit, bool typed = false);
 
     // plain_text_edit_keys.cpp
     bool keepsFromShortcuts(const QKeyEvent* event) const;

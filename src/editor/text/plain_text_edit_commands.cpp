@@ -44,7 +44,8 @@ void KxOrvPlainTextEdit::indent(bool force)
     if (force || selectedLineCount() > 1) {
         applyChanges(editing::indentChanges(selectedLines()));
     } else if (isTabTheIndentKey()) {
-        editAtEveryCursor([this](KTextCursor& cursor) { typeCharacter(cursor, QStringLiteral("\t")); });
+        // The Tab key types its tab here, in the run of typing around it.
+        editAtEveryCursor([this](KTextCursor& cursor) { typeCharacter(cursor, QStringLiteral("\t")); }, true);
         ensureCursorVisible();
     }
 }
@@ -79,9 +80,10 @@ void KxOrvPlainTextEdit::toggleSelectedBlock()
     setTextCursor(selection, true);
 }
 
+// The Delete key comes here as a command, and is undone with the Delete keys around it.
 void KxOrvPlainTextEdit::clear()
 {
-    editAtEveryCursor(&KTextCursor::deleteChar);
+    editAtEveryCursor(&KTextCursor::deleteChar, true);
     ensureCursorVisible();
 }
 

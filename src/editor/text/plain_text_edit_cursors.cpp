@@ -130,12 +130,15 @@ void KxOrvPlainTextEdit::saveMultiCursorState()
         m_multi.saved.append({cursor.anchor(), cursor.position()});
 }
 
-void KxOrvPlainTextEdit::editAtEveryCursor(const CursorEdit& edit)
+void KxOrvPlainTextEdit::editAtEveryCursor(const CursorEdit& edit, bool typed)
 {
     const int stepBefore = m_document->undoStepId();
     saveMultiCursorState();
 
-    m_cursor->beginEditBlock();
+    if (typed)
+        m_cursor->beginTypingBlock();
+    else
+        m_cursor->beginEditBlock();
     if (hasMultiCursors()) {
         std::for_each(m_multi.cursors.begin(), m_multi.cursors.end(), edit);
         settleMultiCursors();

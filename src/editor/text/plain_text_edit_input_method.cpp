@@ -11,7 +11,8 @@ bool KxOrvPlainTextEdit::handleInputMethodEvent(QInputMethodEvent* event)
     const KTextCursor old = *m_cursor;
     const qreal oldX = controlCursorRect(old).center().x();
     bool committed = false;
-    editAtEveryCursor([&](KTextCursor& cursor) { committed |= applyInputMethodEvent(event, cursor); });
+    const auto apply = [&](KTextCursor& cursor) { committed |= applyInputMethodEvent(event, cursor); };
+    editAtEveryCursor(apply, true);
     updatePreeditCursor(event);
 
     // An input method also sends empty events, as when the focus moves; those must not scroll.

@@ -201,7 +201,7 @@ bool KxOrvPlainTextEdit::editingKeyEvent(const QKeyEvent* event)
 void KxOrvPlainTextEdit::typeAtEveryCursor(const CursorEdit& edit)
 {
     const QScopedValueRollback<bool> typing(m_reportNonTypingChange, false);
-    editAtEveryCursor(edit);
+    editAtEveryCursor(edit, true);
 }
 
 // One event may carry several keys, each of which pairs and steps over by itself.

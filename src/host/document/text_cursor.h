@@ -90,8 +90,7 @@ public:
     void select(SelectionType type);
     void clearSelection();
 
-    /// Each replaces or removes the selection when there is one. Single characters typed or deleted in a row merge into
-    /// one undo step, word by word.
+    /// Each replaces or removes the selection when there is one.
     void insertText(const QString& text);
     void insertBlock();
     void deleteChar();
@@ -101,6 +100,10 @@ public:
     /// Everything between the outermost pair, through whichever cursor, is one undo step and one contents change. Undo
     /// returns to the selection that this cursor had at the beginning.
     void beginEditBlock();
+    /// Begins a block of what the user types, or deletes with Backspace or Delete. Such blocks in a row, in one line,
+    /// through this cursor and with the cursor left where the last one put it, make one undo step. Any other step, a
+    /// move of this cursor, undo, redo, saving and a breakpoint or bookmark set in between start a new one.
+    void beginTypingBlock();
     void endEditBlock();
 
     /// Every match in the whole document, first to last unless backward. Matches are never empty, do not overlap and do

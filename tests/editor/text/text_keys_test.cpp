@@ -38,6 +38,15 @@ private slots:
         row("Up and Down keep the column", "abc|d\na\nabcd", "<Down><Down>", "abcd\na\nabc|d");
         row("undo restores the selection", "a^bc|d", "(<Ctrl+Z>", "a^bc|d");
         row("a broken line is one undo step", "{|}", "<Return><Ctrl+Z>", "{|}");
+        row("a line typed is one undo step", "a|", "b = f(\"c\", d);<Ctrl+Z>", "a|");
+        row("Backspace and Delete in a row are one step", "ab|cd", "<Backspace><Backspace><Del><Ctrl+Z>", "ab|cd");
+        row("Tab is typing", "|", "a<Tab>b<Ctrl+Z>", "|");
+        row("Backspace after typing is a step", "a|", "bc<Backspace><Ctrl+Z>", "abc|");
+        row("a caret move ends the run", "|", "ab<Left><Right>cd<Ctrl+Z>", "ab|");
+        row("a new line ends the run", "|", "ab<Return>cd<Ctrl+Z>", "ab\n|");
+        row("a paste ends the run", "^x|", "<Ctrl+C><Right>a<Ctrl+V>b<Ctrl+Z>", "xax|");
+        row("a command ends the run", "|", "ab<Ctrl+/>cd<Ctrl+Z>", "//ab|");
+        row("redo takes the run again", "|", "ab cd<Ctrl+Z><Ctrl+Y>", "ab cd|");
         row("cut and paste", "^a\n|b", "<Ctrl+X><End><Ctrl+V>", "ba\n|");
     }
 

@@ -53,6 +53,8 @@ private slots:
                                      << "a|bcd^efg\na|b^\na|bcd^efg";
         QTest::newRow("Del and Tab") << 0 << 2 << 6 << "<Del><Tab>"
                                      << "abcd\t|g\nab\nabcd\t|g";
+        QTest::newRow("typing undone in one step") << 0 << 2 << 6 << "x(y)<Ctrl+Z>"
+                                                   << "abcd^ef|g\nab\nabcd^ef|g";
         QTest::newRow("keys extend all") << 0 << 2 << 5 << "<Shift+Right>"
                                          << "abcd^ef|g\nab\nabcd^ef|g";
         QTest::newRow("cursors that meet are one") << 0 << 2 << 4 << "<Ctrl+Home>x"

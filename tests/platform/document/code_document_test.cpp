@@ -7,10 +7,51 @@
 
 namespace {
 
+/// As the text widget types: one block for every key.
 void type(KTextCursor& cursor, const QString& text)
 {
-    for (const QChar character : text)
+    for (const QChar character : text) {
+        cursor.beginTypingBlock();
         cursor.insertText(character);
+        cursor.endEditBlock();
+    }
+}
+
+/// Plays keys at a cursor that starts in an empty document. Besides characters to type: '<' Backspace, '>' Delete, '\n'
+/// Enter, '|' a click where the cursor is, '-' the caret one to the left, '#' a command that inserts "#", '@' a "z"
+/// typed at the start through another cursor, '!' saving, '*' a bookmark set.
+void play(KTextCursor& cursor, const QString& keys)
+{
+    IKOrvCodeDocument* document = cursor.document();
+    const auto typed = [&cursor](void (KTextCursor::*edit)()) {
+        cursor.beginTypingBlock();
+        (cursor.*edit)();
+        cursor.endEditBlock();
+    };
+    for (const QChar key : keys) {
+        if (key == u'<') {
+            typed(&KTextCursor::deletePreviousChar);
+        } else if (key == u'>') {
+            typed(&KTextCursor::deleteChar);
+        } else if (key == u'\n') {
+            cursor.insertBlock();
+        } else if (key == u'|') {
+            cursor.setPosition(cursor.position());
+        } else if (key == u'-') {
+            cursor.movePosition(QTextCursor::Left);
+        } else if (key == u'#') {
+            cursor.insertText(key);
+        } else if (key == u'@') {
+            KTextCursor other(document);
+            type(other, "z");
+        } else if (key == u'!') {
+            static_cast<IKOrvHostDocument*>(document)->setModified(false);
+        } else if (key == u'*') {
+            document->firstBlock().setBookMarkStatus(BookMarkStatus::Set);
+        } else {
+            type(cursor, key);
+        }
+    }
 }
 
 QStringList textsWhileUndoing(IKOrvCodeDocument& document)
@@ -122,17 +163,44 @@ private slots:
         QCOMPARE(textsWhileUndoing(*document), QStringList(odd));
     }
 
-    void typingIsUndoneWordByWord()
+    void aRunOfTypingIsOneUndoStep_data()
     {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("undone");
+
+        const auto row = [](const char* name, const char* keys, const QStringList& undone) {
+            QTest::newRow(name) << QString(keys) << undone;
+        };
+        row("words and spaces", "let total = 6;", {""});
+        row("Backspace after typing", "let ab<<", {"let ab", ""});
+        row("Backspace and Delete together", "abcd--<>", {"abcd", ""});
+        row("a click", "ab|cd", {"ab", ""});
+        row("a new line", "ab\ncd", {"ab\n", "ab", ""});
+        row("Backspace over a line end", "a\n<<b", {"", "a", "a\n", "a", ""});
+        row("a command", "ab#cd", {"ab#", "ab", ""});
+        row("typing through another cursor", "ab@cd", {"zab", "ab", ""});
+        row("saving", "ab!cd", {"ab", ""});
+        row("a bookmark set", "ab*cd", {"ab", ""});
+    }
+
+    void aRunOfTypingIsOneUndoStep()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QStringList, undone);
         const auto document = documentWith({});
         KTextCursor cursor(document.get());
-        type(cursor, "let ab\ncd");
-        for (int i = 0; i < 2; ++i)
-            cursor.deletePreviousChar();
-        cursor.setPosition(0);
-        type(cursor, "x");
-        QCOMPARE(textsWhileUndoing(*document),
-                 QStringList({"let ab\n", "let ab\ncd", "let ab\n", "let ab", "let", ""}));
+        play(cursor, keys);
+        const QString typed = document->toPlainText();
+        QCOMPARE(textsWhileUndoing(*document), undone);
+
+        // Redo walks the same steps forward.
+        QStringList redone;
+        while (document->isRedoAvailable()) {
+            document->redo(nullptr, nullptr);
+            redone.prepend(document->toPlainText());
+        }
+        QCOMPARE(redone.mid(1) << "", undone);
+        QCOMPARE(redone.first(), typed);
     }
 
     void undoStopsAtTheSavedState()
