@@ -122,6 +122,43 @@ private slots:
         QCOMPARE(editor.debugger().state(), DebugState::None);
     }
 
+    void aFailingEventProcedureEndsTheRunAndTheFormShowsAgainNextTime()
+    {
+        EditorFixture editor;
+        Project& project = editor.addProject({"function ShowForm() {\n\tF.Rows.List = ['a', 'b'];\n\tF.Show();\n"
+                                              "\tconsole.log('after show');\n}\n"
+                                              "function F_Toggle_Click() {\n\tundefinedThing.boom();\n}"});
+        project.addModule({"F", ModuleKind::Form, R"(<UserForm Name="F"><ListBox Name="Rows"/>
+            <ToggleButton Name="Toggle" Top="1000000" Width="900000" Height="300000"/></UserForm>)"});
+
+        bool formWasOpenAtTheBox = false;
+        const ModalResponder box([&](QWidget* dialog) {
+            RunningForm* left = shownForm();
+            formWasOpenAtTheBox = left;
+            ModalResponder::click(dialog, QDialogButtonBox::Ok);
+            // Ends the run all the same, so that the test tells what went wrong.
+            if (left)
+                left->close();
+        });
+        const FormUser clicking([&](RunningForm* form) { click(form, "Toggle"); });
+        QVERIFY(!editor.debugger().runFunction(project, "ShowForm"));
+        QCOMPARE(box.count(), 1);
+        QVERIFY2(box.lastText().contains("Line 7 Column 1:\nReferenceError"), qPrintable(box.lastText()));
+        QVERIFY(!formWasOpenAtTheBox);
+        QVERIFY(!shownForm());
+        QCOMPARE(editor.debugger().state(), DebugState::None);
+        QCOMPARE(editor.window()->commandWidget()->toPlainText().trimmed(), "");
+
+        const FormUser closing([&](RunningForm* form) {
+            QCOMPARE(form->controlProperty("Rows", "List").toStringList(), QStringList({"a", "b"}));
+            QCOMPARE(form->controlProperty("Toggle", "Value").toBool(), false);
+            form->close();
+        });
+        QVERIFY(editor.debugger().runFunction(project, "ShowForm"));
+        QVERIFY(!closing.isActive());
+        QCOMPARE(editor.window()->commandWidget()->toPlainText().trimmed(), "after show");
+    }
+
     void looksAsDesignedAndFollowsTheKeys()
     {
         const auto design = KJsForm::fromXml(R"(<UserForm Name="F">
