@@ -1,3 +1,4 @@
+#include "editor/code_edit.h"
 #include "support/editor_fixture.h"
 #include "support/modal.h"
 #include "support/test_main.h"
@@ -33,6 +34,32 @@ private slots:
         macros->click();
         QCOMPARE(editor.window()->recentSubWindows().size(), 2);
         QVERIFY(!project.codeModules().at(1)->window()->isVisible());
+    }
+
+    // A box of a torn-out window holds back only that window, and the editor may be closed under it.
+    void closingTheEditorUnderABoxOfItsOwnBringsTheWindowBack()
+    {
+        EditorFixture editor;
+        editor.addModule("let a = 1;");
+        QVERIFY(editor.trigger(cmdTabCreateIndividualWindow));
+        const HostWindow& window = editor.workbench().hostWindow();
+        QVERIFY(!window.isVisible());
+        // The host hears of the close while the box is still up.
+        const ModalResponder user([&editor](QWidget* box) {
+            editor.window()->close();
+            QMetaObject::invokeMethod(
+                box, [box] { ModalResponder::click(box, QDialogButtonBox::Ok); }, Qt::QueuedConnection);
+        });
+
+        QWidget* individual = editor.edit()->window();
+        individual->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(individual));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "missing");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(user.count(), 1);
+        QVERIFY(!editor.ide().isEditorVisible());
+        QTRY_VERIFY(window.isVisible());
     }
 
     void activatingADocumentShowsIt()

@@ -122,6 +122,43 @@ private slots:
         QCOMPARE(editor.debugger().state(), DebugState::None);
     }
 
+    void aFailingEventProcedureEndsTheRunAndTheFormShowsAgainNextTime()
+    {
+        EditorFixture editor;
+        Project& project = editor.addProject({"function ShowForm() {\n\tF.Rows.List = ['a', 'b'];\n\tF.Show();\n"
+                                              "\tconsole.log('after show');\n}\n"
+                                              "function F_Toggle_Click() {\n\tundefinedThing.boom();\n}"});
+        project.addModule({"F", ModuleKind::Form, R"(<UserForm Name="F"><ListBox Name="Rows"/>
+            <ToggleButton Name="Toggle" Top="1000000" Width="900000" Height="300000"/></UserForm>)"});
+
+        bool formWasOpenAtTheBox = false;
+        const ModalResponder box([&](QWidget* dialog) {
+            RunningForm* left = shownForm();
+            formWasOpenAtTheBox = left;
+            ModalResponder::click(dialog, QDialogButtonBox::Ok);
+            // Ends the run all the same, so that the test tells what went wrong.
+            if (left)
+                left->close();
+        });
+        const FormUser clicking([&](RunningForm* form) { click(form, "Toggle"); });
+        QVERIFY(!editor.debugger().runFunction(project, "ShowForm"));
+        QCOMPARE(box.count(), 1);
+        QVERIFY2(box.lastText().contains("Line 7 Column 1:\nReferenceError"), qPrintable(box.lastText()));
+        QVERIFY(!formWasOpenAtTheBox);
+        QVERIFY(!shownForm());
+        QCOMPARE(editor.debugger().state(), DebugState::None);
+        QCOMPARE(editor.window()->commandWidget()->toPlainText().trimmed(), "");
+
+        const FormUser closing([&](RunningForm* form) {
+            QCOMPARE(form->controlProperty("Rows", "List").toStringList(), QStringList({"a", "b"}));
+            QCOMPARE(form->controlProperty("Toggle", "Value").toBool(), false);
+            form->close();
+        });
+        QVERIFY(editor.debugger().runFunction(project, "ShowForm"));
+        QVERIFY(!closing.isActive());
+        QCOMPARE(editor.window()->commandWidget()->toPlainText().trimmed(), "after show");
+    }
+
     void looksAsDesignedAndFollowsTheKeys()
     {
         const auto design = KJsForm::fromXml(R"(<UserForm Name="F">
@@ -141,6 +178,43 @@ private slots:
         QCOMPARE(form.controlProperty("Combo", "Text").toString(), "c");
         QCOMPARE(form.controlProperty("Bar", "Value").toInt(), 1);
         QCOMPARE(fired.count(QVariantList{"F_Button_Click"}), 1);
+    }
+
+    void outlinesShowAtAFractionalScale()
+    {
+        // Odd places and sizes put the edges of the controls between device pixels.
+        const auto design = KJsForm::fromXml(R"(<UserForm Name="F" Width="3000000" Height="1500000">
+            <ListBox Name="Rows" Left="161925" Top="161925" Width="1304925" Height="1009650"/>
+            <ScrollBar Name="Bar" Left="1609725" Top="161925" Width="228600" Height="1009650"/></UserForm>)");
+        RunningForm form(*design);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        constexpr qreal kScale = 1.5;
+        QImage image((QSizeF(form.size()) * kScale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(kScale);
+        form.render(&image);
+        for (const char* name : {"Rows", "Bar"}) {
+            const auto* control = form.findChild<QWidget*>(name);
+            const QRectF onImage(QRectF(control->geometry()).topLeft() * kScale, QSizeF(control->size()) * kScale);
+            const QPoint centre = onImage.center().toPoint();
+            // The outermost device pixels that the control reaches into, and the next ones in.
+            const int left = int(std::floor(onImage.left()));
+            const int right = int(std::ceil(onImage.right())) - 1;
+            const int top = int(std::floor(onImage.top()));
+            const int bottom = int(std::ceil(onImage.bottom())) - 1;
+            const std::pair<QPoint, QPoint> edges[] = {
+                {{left, centre.y()}, {1, 0}},
+                {{right, centre.y()}, {-1, 0}},
+                {{centre.x(), top}, {0, 1}},
+                {{centre.x(), bottom}, {0, -1}},
+            };
+            for (const auto& [outermost, inward] : edges) {
+                const int darkest = std::min(qGray(image.pixel(outermost)), qGray(image.pixel(outermost + inward)));
+                QVERIFY2(darkest < 215,
+                         qPrintable(QStringLiteral("%1 at %2, %3").arg(name).arg(outermost.x()).arg(outermost.y())));
+            }
+        }
     }
 
     void scriptsReadAndWriteEveryKindOfControl()

@@ -24,11 +24,13 @@ Workbench::Workbench(EditorFactory createEditor)
         [this, application](Document& document) { return m_actions.save(document, application->orvMainWindow()); });
     m_debugger.setFormHost(&m_formRunner);
 
-    // The editor asks before it hides, and perhaps before a question of its own: the window comes up afterwards.
+    // The editor asks before it hides, and perhaps before a question of its own, over which the window must not come
+    // up. Once the editor has hidden, a box that is still up belongs to a window that went with it, and is no reason
+    // to stay away.
     connect(
         &m_ide, &Ide::hostWindowRequested, this,
         [this] {
-            if (!QApplication::activeModalWidget())
+            if (!QApplication::activeModalWidget() || !m_ide.isEditorVisible())
                 m_hostWindow.bringToFront();
         },
         Qt::QueuedConnection);

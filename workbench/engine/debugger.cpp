@@ -185,6 +185,19 @@ bool Debugger::runForm(FormModule& form)
     });
 }
 
+bool Debugger::runEvent(Project& project, const QString& procedure)
+{
+    return run(project, [&] {
+        const Reply reply = execute(project, {{"op", "call"}, {"name", procedure}, {"stopAtEntry", false}});
+        if (!reply || !reply->contains("failure"))
+            return bool(reply);
+        // The macro that showed the form would go on as if the procedure had done its work, and the form would stay
+        // with a run that the user takes for ended, firing procedures into it.
+        abort([this, failure = reply->value("failure").toObject()] { m_console.reportFailure(failure); });
+        return false;
+    });
+}
+
 bool Debugger::run(Project& project, const std::function<bool()>& body)
 {
     if (!canStart())

@@ -37,6 +37,9 @@ public:
     bool runFunction(Project& project, const QString& name) override;
     bool runStatement(Project& project, const QString& text) override;
     bool runForm(FormModule& form) override;
+    /// Runs a form's event procedure inside the run that shows the form. A failure there ends every run, as Reset
+    /// does, and is reported once the forms have closed.
+    bool runEvent(Project& project, const QString& procedure);
 
     const std::vector<ScriptStackFrame>& callStack() override;
     HRESULT stepInto() override;

@@ -182,7 +182,7 @@ QWidget* createControlWidget(const KJsControlData& design, QWidget* parent)
     case ctPage:
         return createPage(static_cast<QTabWidget*>(parent));
     case ctScrollBar: {
-        auto* bar = new QScrollBar(design.orientation(), parent);
+        auto* bar = new FormScrollBar(design.orientation(), parent);
         bar->setFocusPolicy(Qt::StrongFocus);
         return bar;
     }

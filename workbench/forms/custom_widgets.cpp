@@ -1,6 +1,9 @@
 #include "forms/custom_widgets.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTabBar>
@@ -31,7 +34,49 @@ private:
     const int m_tabHeight;
 };
 
+/// The colour of a scroll bar's outline in the designer.
+constexpr QRgb kScrollBarOutline = 0xFFC0C0C0;
+
 } // namespace
+
+/// Lies over the list's viewport and scroll bars, and draws the list's frame there.
+class FormListBox::Outline final : public QWidget
+{
+public:
+    explicit Outline(FormListBox* list)
+        : QWidget(list)
+        , m_list(list)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+            setGeometry(m_list->rect());
+            raise();
+        }
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_list->frameShape() == QFrame::NoFrame)
+            return;
+        QStyleOptionFrame frame;
+        frame.initFrom(m_list);
+        frame.rect = rect();
+        frame.state |= QStyle::State_Sunken;
+        frame.lineWidth = 1;
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, m_list);
+    }
+
+private:
+    FormListBox* const m_list;
+};
 
 FormComboBox::FormComboBox(QWidget* parent)
     : QComboBox(parent)
@@ -71,6 +116,7 @@ FormListBox::FormListBox(Qt::Alignment alignment, QWidget* parent)
     : QListWidget(parent)
     , m_alignment(alignment)
 {
+    new Outline(this);
 }
 
 QStringList FormListBox::items() const
@@ -102,6 +148,15 @@ void FormFrame::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     option.subControls.setFlag(QStyle::SC_GroupBoxFrame, !isFlat());
     QStylePainter(this).drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+void FormScrollBar::paintEvent(QPaintEvent* event)
+{
+    QScrollBar::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(kScrollBarOutline));
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 FormMultiPage::FormMultiPage(int pageTop, QWidget* parent)

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTabWidget>
 
 class FormComboBox final : public QComboBox
@@ -23,6 +24,8 @@ public:
     void setText(const QString& text);
 };
 
+/// Its outline lies over the list, along the middle of its outermost pixels, as the designer draws it: the style's
+/// own frame lies under the list and between device pixels at a fractional scale, where the list covers it.
 class FormListBox final : public QListWidget
 {
     Q_OBJECT
@@ -39,6 +42,8 @@ public:
     void setValue(const QString& text);
 
 private:
+    class Outline;
+
     const Qt::Alignment m_alignment;
 };
 
@@ -61,6 +66,18 @@ class FormMultiPage final : public QTabWidget
 
 public:
     FormMultiPage(int pageTop, QWidget* parent);
+};
+
+/// Draws its outline as the designer does, along the middle of its outermost pixels, which no scale loses.
+class FormScrollBar final : public QScrollBar
+{
+    Q_OBJECT
+
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 /// Two arrows that step a value which is not shown.

@@ -125,7 +125,7 @@ void FormRunner::onEvent(const Event& event)
 void FormRunner::runEvent(const Event& event)
 {
     if (event.project->isRunMode() && event.project->functions()->find(toWide(event.procedure)))
-        m_debugger.runFunction(*event.project, event.procedure);
+        m_debugger.runEvent(*event.project, event.procedure);
 }
 
 void FormRunner::runWaitingEvents()
