@@ -189,6 +189,34 @@ private slots:
         QCOMPARE(box.count(), 1);
     }
 
+    void aFileThatTheParserTakesIsNotDamaged_data()
+    {
+        QTest::addColumn<QByteArray>("oddity");
+        QTest::newRow("control character") << QByteArray("<note text='a\x0c"
+                                                         "b'/>");
+        QTest::newRow("Latin-1 letter") << QByteArray("<note text='gr\xf6\xdf"
+                                                      "e'/>");
+        QTest::newRow("undeclared prefix") << QByteArray("<x:note/>");
+        QTest::newRow("repeated attribute") << QByteArray("<note a='1' a='2'/>");
+        QTest::newRow("markup in a value") << QByteArray("<note text='a/>b' other=\"'>\"/><!-- <c> --><![CDATA[<d>]]>");
+    }
+
+    // Each of these loaded before the depth of a file was checked, and a find word with a control character is stored
+    // by the editor itself.
+    void aFileThatTheParserTakesIsNotDamaged()
+    {
+        QFETCH(QByteArray, oddity);
+        const QByteArray shipped = contentsOf(KxOrvSetting::cfgFilePath(KxOrvSetting::Read, true));
+        writeUserFile(QByteArray(shipped).replace("<mode default=\"Proportional\" userdata=\"\"/>",
+                                                  "<mode default=\"Proportional\" userdata=\"Fit\"/>" + oddity));
+        const ModalResponder box;
+        EditorFixture editor;
+        QCoreApplication::processEvents();
+        QCOMPARE(box.count(), 0);
+        QVERIFY(!QFile::exists(userFile() + ".damaged"));
+        QCOMPARE(managers(editor).minimapMgr()->mode(), "Fit");
+    }
+
     void everyDamagedFileIsKeptAndToldOfOnce()
     {
         const QByteArray first = "<qavel><shortcuts>";

@@ -14,7 +14,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QSaveFile>
-#include <QXmlStreamReader>
+#include <QTextCodec>
 
 #include <algorithm>
 
@@ -37,19 +37,57 @@ QString shippedFile()
     return KxOrvSetting::cfgFilePath(KxOrvSetting::Read, true);
 }
 
-/// Whether the text is well formed and shallow enough for the DOM parser. A settings file declares no entities,
-/// whose expansion could nest where the text does not seem to.
-bool isShallowXml(const QByteArray& text)
+/// The position after the first `end` from `from` on, or the end of the text.
+int skipPast(const QString& text, int from, QLatin1String end)
 {
-    QXmlStreamReader xml(text);
-    int depth = 0;
-    while (!xml.atEnd() && depth <= kMaxDepth) {
-        xml.readNext();
-        if (xml.isDTD())
-            return false;
-        depth += xml.isStartElement() ? 1 : xml.isEndElement() ? -1 : 0;
+    const int at = text.indexOf(end, from);
+    return at < 0 ? text.size() : at + end.size();
+}
+
+/// The position after the '>' that closes the tag at `from`, passing over any '>' inside a quoted attribute value.
+int skipTag(const QString& text, int from)
+{
+    QChar quote;
+    for (int i = from + 1; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull())
+            quote = c == quote ? QChar() : quote;
+        else if (c == u'"' || c == u'\'')
+            quote = c;
+        else if (c == u'>')
+            return i + 1;
     }
-    return depth <= kMaxDepth && !xml.hasError();
+    return text.size();
+}
+
+/// Whether the text nests no deeper than the DOM parser can bear, and declares no document type, whose entities could
+/// nest where the text does not seem to. Only the tags are looked at: whether the file is sound is the DOM parser's to
+/// judge, which takes more than a strict reader would, such as a control character in a stored find word or a
+/// hand-edited file in another encoding, and a file that loaded once must go on loading.
+bool isShallowXml(const QByteArray& bytes)
+{
+    const QString text = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForMib(106))->toUnicode(bytes);
+    int depth = 0;
+    for (int at = text.indexOf(u'<'); at >= 0 && depth <= kMaxDepth; at = text.indexOf(u'<', at)) {
+        const QStringRef tag = text.midRef(at);
+        if (tag.startsWith(QLatin1String("<!--"))) {
+            at = skipPast(text, at, QLatin1String("-->"));
+        } else if (tag.startsWith(QLatin1String("<![CDATA["))) {
+            at = skipPast(text, at, QLatin1String("]]>"));
+        } else if (tag.startsWith(QLatin1String("<?"))) {
+            at = skipPast(text, at, QLatin1String("?>"));
+        } else if (tag.startsWith(QLatin1String("<!"))) {
+            return false;
+        } else {
+            const bool closes = tag.startsWith(QLatin1String("</"));
+            at = skipTag(text, at);
+            if (closes)
+                --depth;
+            else if (text.midRef(at - 2, 2) != QLatin1String("/>"))
+                ++depth;
+        }
+    }
+    return depth <= kMaxDepth;
 }
 
 /// A null document when the file cannot be read or is not a sound XML file.
