@@ -1,11 +1,13 @@
 #include "area_helpers.h"
 #include "editor/code_edit.h"
 #include "mainwindow/areas/drop_data.h"
+#include "mainwindow/areas/guide_widget.h"
 #include "mainwindow/areas/mask_widget.h"
 #include "mainwindow/areas/mdi_area_dialog.h"
 #include "model/module_window.h"
 #include "support/test_main.h"
 
+#include <QComboBox>
 #include <QTabBar>
 
 namespace {
@@ -274,6 +276,28 @@ private slots:
         const int match = editor.edit()->textCursor().selectionStart();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
         QCOMPARE(editor.edit()->textCursor().selectionStart(), match + 2);
+    }
+
+    // The object and event bar of an individual window keeps its plain keys, as the main window's bar does, while
+    // the code beside it keeps the user's attention; the code's own Tab is still its Indent.
+    void plainKeysInTheBarOfAnIndividualWindowLeaveTheCodeAlone()
+    {
+        EditorFixture editor;
+        CodeModule* code = editor.addModule("ab");
+        KxOrvMdiAreaDialog* window = tearOut(editor.window()->findSubWindow(code->face()->window()));
+        QVERIFY(window);
+        QCOMPARE(QApplication::focusWidget(), editor.edit());
+
+        auto* objects = window->findChild<KGuideWidget*>()->findChild<QComboBox*>();
+        objects->setFocus();
+        QTest::keyClick(objects, Qt::Key_Delete);
+        QCOMPARE(code->text(), "ab");
+        QTest::keyClick(objects, Qt::Key_Tab);
+        QCOMPARE(code->text(), "ab");
+
+        editor.edit()->setFocus();
+        QTest::keyClick(editor.edit(), Qt::Key_Tab);
+        QCOMPARE(code->text(), "\tab");
     }
 
     void hostPlacesAModuleWindow()

@@ -175,6 +175,11 @@ KxOrvShortcut* KxOrvShortcutMgr::shortcutForKey(const QKeyEvent* event) const
     return findShortcut(QKeySequence(event->key() | int(held)));
 }
 
+KxOrvShortcut* KxOrvShortcutMgr::shortcutForWindowKey(const QKeyEvent* event) const
+{
+    return leavesKeyToFocusWidget(event) ? nullptr : shortcutForKey(event);
+}
+
 void KxOrvShortcutMgr::load(const QDomElement& section)
 {
     for (const QDomElement& element : SettingXml::children(section)) {
@@ -241,19 +246,21 @@ void KxOrvShortcutMgr::save(const QDomElement& section) const
 // has the key's command: Tab indents only where the code has the focus.
 bool KxOrvShortcutMgr::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride && leavesKeyToFocusWidget(watched, static_cast<QKeyEvent*>(event))) {
+    if (event->type() != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && watched == focus->window() && leavesKeyToFocusWidget(static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
-bool KxOrvShortcutMgr::leavesKeyToFocusWidget(const QObject* receiver, const QKeyEvent* event) const
+bool KxOrvShortcutMgr::leavesKeyToFocusWidget(const QKeyEvent* event) const
 {
     const QWidget* focus = QApplication::focusWidget();
     const KxOrvMainWindow* mainWindow = m_cmdMgr->mainWindow();
-    if (!focus || receiver != focus->window() || !mainWindow || KxOrvMainWindow::fromObject(focus) != mainWindow
-        || !mayBeWidgetKey(event))
+    if (!focus || !mainWindow || KxOrvMainWindow::fromObject(focus) != mainWindow || !mayBeWidgetKey(event))
         return false;
     const KxOrvShortcut* shortcut = shortcutForKey(event);
     return shortcut && !m_cmdMgr->paneAtFocusTakes(shortcut->command(), focus);

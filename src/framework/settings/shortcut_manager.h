@@ -58,6 +58,9 @@ public:
     /// Backtab counts as Shift+Tab.
     KxOrvShortcut* findShortcut(const QKeySequence& key) const;
     KxOrvShortcut* shortcutForKey(const QKeyEvent* event) const;
+    /// The shortcut that a key which no widget took runs in a window of the editor: none for a key that belongs to the
+    /// focus widget, as the main window's own shortcuts leave it.
+    KxOrvShortcut* shortcutForWindowKey(const QKeyEvent* event) const;
 
     /// Whether the options dialog last closed on this manager's page.
     bool isRaised() const { return m_raised; }
@@ -73,7 +76,7 @@ private slots:
     void shortcutActivated();
 
 private:
-    bool leavesKeyToFocusWidget(const QObject* receiver, const QKeyEvent* event) const;
+    bool leavesKeyToFocusWidget(const QKeyEvent* event) const;
     void loadShortcut(const QDomElement& element);
     KxOrvCmdBase* commandNamed(const QString& name) const;
 

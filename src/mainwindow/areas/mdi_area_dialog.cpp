@@ -74,11 +74,12 @@ void KxOrvMdiAreaDialog::reject()
     close();
 }
 
-// The main window's shortcuts do not reach here, so the keys that no editor took go to them. The base class is
-// left out: it would close the window on Escape.
+// The main window's shortcuts do not reach here, so the keys that no editor took go to them, as far as they would
+// there: a plain key that the focus widget passed on, as Del in the object box, is still not the code's. The base
+// class is left out: it would close the window on Escape.
 void KxOrvMdiAreaDialog::keyPressEvent(QKeyEvent* event)
 {
-    KxOrvShortcut* shortcut = m_mainWindow->cmdMgr()->shortcutMgr()->shortcutForKey(event);
+    KxOrvShortcut* shortcut = m_mainWindow->cmdMgr()->shortcutMgr()->shortcutForWindowKey(event);
     event->setAccepted(shortcut);
     if (shortcut)
         shortcut->execute();

@@ -334,6 +334,11 @@ private slots:
             QCOMPARE(QApplication::clipboard()->text(), "x\n1\nnumber");
             QVERIFY(f.trigger(cmdWatchDeleteWatch));
             QCOMPARE(f.row(watches, {"3"}).row(), 1);
+            // Del is the watch window's key while the window has the focus.
+            watches->setFocus();
+            watches->setCurrentIndex(f.row(watches, {"3"}));
+            QTest::keyClick(watches, Qt::Key_Delete);
+            QCOMPARE(watches->model()->rowCount(), 2);
 
             QVERIFY(f.trigger(cmdWatchClearAllWatches));
             QCOMPARE(watches->model()->rowCount(), 1);
