@@ -183,11 +183,11 @@ private slots:
         QTest::addColumn<QString>("procedure");
         QTest::addColumn<QString>("module");
         QTest::newRow("of a control") << "Panel_Button1_Click"
-                                      << "Module2";
+                                      << "Module3";
         QTest::newRow("of the form itself") << "Panel_Click"
-                                            << "Module2";
+                                            << "Module3";
         QTest::newRow("of the form with the longer name") << "Panel_Side_Close_Click"
-                                                          << "Module3";
+                                                          << "Module2";
         QTest::newRow("of a form without procedures") << "Dialog_Ok_Click"
                                                       << "Module4";
         QTest::newRow("of no form") << "Tools_Click"
@@ -200,7 +200,7 @@ private slots:
         QFETCH(QString, module);
         EditorFixture editor;
         Project& project = editor.addProject(
-            {"function Start() {}", "function Panel_Done_Click() {}", "function Panel_Side_Open_Click() {}", "let a;"});
+            {"function Start() {}", "function Panel_Side_Open_Click() {}", "function Panel_Done_Click() {}", "let a;"});
         for (const QString form : {"Panel", "Panel_Side", "Dialog"})
             project.addModule({form, ModuleKind::Form, "<UserForm Name=\"" + form + "\"/>"});
         editor.show(project.codeModules().last());

@@ -302,19 +302,25 @@ IKJSModuleBase* Project::preferredModule() const
     return formModules().value(0);
 }
 
-IKJSModuleBase* Project::moduleForProcedure(const QString& name) const
+const FormModule* Project::formOfProcedure(const QString& name) const
 {
     // Of forms named "A" and "A_B", "A_B_Click" belongs to the second.
-    QString formPrefix;
+    const FormModule* owner = nullptr;
     for (const FormModule* form : formModules()) {
-        const QString prefix = form->moduleName() + u'_';
-        if (name.startsWith(prefix) && prefix.size() > formPrefix.size())
-            formPrefix = prefix;
+        if (name.startsWith(form->moduleName() + u'_')
+            && (!owner || form->moduleName().size() > owner->moduleName().size()))
+            owner = form;
     }
-    if (formPrefix.isEmpty())
+    return owner;
+}
+
+IKJSModuleBase* Project::moduleForProcedure(const QString& name) const
+{
+    const FormModule* form = formOfProcedure(name);
+    if (!form)
         return preferredModule();
 
-    const auto isTheForms = [&formPrefix](const QString& function) { return function.startsWith(formPrefix); };
+    const auto isTheForms = [this, form](const QString& function) { return formOfProcedure(function) == form; };
     for (CodeModule* module : codeModules()) {
         const QStringList functions = module->analysis().functionNames();
         if (std::any_of(functions.begin(), functions.end(), isTheForms))

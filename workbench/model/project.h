@@ -62,6 +62,8 @@ public:
     /// For a procedure named after a form, as its event procedures are, the first code module that holds another
     /// procedure of that form; otherwise the preferred module.
     IKJSModuleBase* moduleForProcedure(const QString& name) const;
+    /// The form that a procedure is named after, the one with the longest name where several could be; may be null.
+    const FormModule* formOfProcedure(const QString& name) const;
     /// Adds the module and shows it; its name must be free and a form's XML sound or empty.
     IKJSModuleBase* addModule(const ModuleData& data);
     void removeModule(Module* module);
