@@ -129,7 +129,7 @@ void KxOrvCodeEdit::closeDataTipIfLeft(const QPoint& globalPosition)
     const KxOrvWatchPopup* popup = main ? main->watchPopup() : nullptr;
     if (!popup)
         return;
-    const QPoint corner = popup->mapToGlobal(QPoint(0, 0));
+    const QPoint corner = popup->topLeft();
     const int height = popup->wordRect().height();
     const QRect reach(corner - QPoint(lettersLeft * letterWidth(this), height),
                       corner + QPoint(lettersRight * letterWidth(this), height / 2));

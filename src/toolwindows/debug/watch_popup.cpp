@@ -124,13 +124,22 @@ QRect KxOrvWatchPopup::room() const
     return (placed ? placed : screen())->availableGeometry();
 }
 
+QPoint KxOrvWatchPopup::onScreen(const QPoint& globalPosition) const
+{
+    const QRect room = this->room();
+    return {qMax(room.left(), qMin(globalPosition.x(), room.left() + room.width() - width())),
+            qMax(room.top(), qMin(globalPosition.y(), room.top() + room.height() - height()))};
+}
+
+QPoint KxOrvWatchPopup::topLeft() const
+{
+    return m_place ? onScreen(*m_place) : pos();
+}
+
 void KxOrvWatchPopup::stayOnScreen()
 {
-    if (!m_place)
-        return;
-    const QRect room = this->room();
-    move(qMax(room.left(), qMin(m_place->x(), room.left() + room.width() - width())),
-         qMax(room.top(), qMin(m_place->y(), room.top() + room.height() - height())));
+    if (m_place)
+        move(onScreen(*m_place));
 }
 
 void KxOrvWatchPopup::onStatusChanged(const QModelIndex&)

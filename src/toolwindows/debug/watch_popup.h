@@ -22,6 +22,8 @@ public:
     void setMaxWidth(int width) { m_maxWidth = width; }
     // Puts the top-left corner there, or as near as the screen allows, now and whenever the popup grows.
     void placeAt(const QPoint& globalPosition);
+    // Where the top-left corner stands, in global coordinates: where it was put, whatever the window system reports.
+    QPoint topLeft() const;
 
 public slots:
     void onModelUpdated();
@@ -35,6 +37,7 @@ private:
     int visibleRowCount() const;
     // The part of the screen that the popup is to stay in.
     QRect room() const;
+    QPoint onScreen(const QPoint& globalPosition) const;
     void stayOnScreen();
 
     KxOrvWatchTreeWidget* m_tree;

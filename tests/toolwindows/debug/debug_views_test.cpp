@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTableWidget>
 #include <QWindow>
@@ -481,6 +482,56 @@ private slots:
                 }
                 // A value that does not fit ends inside the tip.
                 QVERIFY2(popup->tree()->header()->length() <= popup->tree()->viewport()->width(), name);
+            }
+        }});
+    }
+
+    // The tip stays while the pointer is near its word or on its way into the tip, measured from the place that the
+    // tip was given, also while the window system still reports it at the screen's corner.
+    void closesADataTipOnceThePointerLeavesItsWord()
+    {
+        struct Move
+        {
+            const char* to;
+            // From the tip's corner; none at all goes back to the hovered word.
+            int letters;
+            int lines;
+            bool stays;
+        };
+        const Move moves[] = {
+            {"the word", 0, 0, true},
+            {"into the tip", 7, 0, true},
+            {"past the tip's right", 9, 0, false},
+            {"below the word", 0, 1, false},
+        };
+        DebugFixture f;
+        f.addModule("function main() {\n    let n = 7;\n    debugger;\n}");
+        f.runMain({[&] {
+            KxOrvCodeEdit* edit = f.edit();
+            const int letter = edit->fontMetrics().horizontalAdvance('W');
+            const KTextBlock line = edit->document()->findBlockByNumber(1);
+            const QPoint word =
+                edit->cursorRect(KTextCursor(edit->document(), line.position() + line.text().indexOf('n') + 1))
+                    .center();
+            for (const Move& move : moves) {
+                QHelpEvent hover(QEvent::ToolTip, word, edit->viewport()->mapToGlobal(word));
+                QApplication::sendEvent(edit->viewport(), &hover);
+                const QPointer<KxOrvWatchPopup> popup = f.window()->watchPopup();
+                QVERIFY2(popup && popup->isVisible(), move.to);
+                QTRY_VERIFY(!f.value(popup->tree(), {"n"}).isEmpty());
+                QCoreApplication::processEvents();
+                const QPoint corner = popup->pos();
+                popup->windowHandle()->setPosition(0, 0);
+                QTRY_COMPARE(popup->pos(), QPoint());
+
+                const QPoint to = edit->viewport()->mapFromGlobal(corner)
+                                  + QPoint(move.letters * letter, move.lines * edit->lineHeight());
+                const QPoint at = move.letters || move.lines ? to : word;
+                QMouseEvent pointer(QEvent::MouseMove, at, edit->viewport()->mapToGlobal(at), Qt::NoButton,
+                                    Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(edit->viewport(), &pointer);
+                QVERIFY2((f.window()->watchPopup() == popup) == move.stays, move.to);
+                f.window()->setWatchPopup(nullptr);
             }
         }});
     }
