@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 namespace {
 
@@ -82,22 +83,24 @@ QString DocumentFile::parse(const QString& json, ProjectData* project)
         return tr("The project has no list of modules.");
 
     const QJsonArray modules = object["modules"].toArray();
+    QSet<QString> takenNames;
+    takenNames.reserve(modules.size());
     for (const QJsonValue& module : modules) {
-        if (const QString error = parseModule(module.toObject(), project); !error.isEmpty())
+        if (const QString error = parseModule(module.toObject(), project, &takenNames); !error.isEmpty())
             return error;
     }
     return {};
 }
 
-QString DocumentFile::parseModule(const QJsonObject& object, ProjectData* project)
+QString DocumentFile::parseModule(const QJsonObject& object, ProjectData* project, QSet<QString>* takenNames)
 {
     const QString name = object["name"].toString();
     if (!js::isValidIdentifier(name))
         return tr("\"%1\" is not a legal module name.").arg(name);
-    for (const ModuleData& other : qAsConst(project->modules)) {
-        if (isSameModuleName(other.name, name))
-            return tr("Two modules are named \"%1\".").arg(name);
-    }
+    const QString key = moduleNameKey(name);
+    if (takenNames->contains(key))
+        return tr("Two modules are named \"%1\".").arg(name);
+    takenNames->insert(key);
 
     const bool isForm = object["kind"] == kFormKind;
     const std::optional<QString> text = joinLines(object["lines"]);

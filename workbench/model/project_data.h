@@ -31,6 +31,12 @@ inline bool isSameModuleName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+/// Equal for two names exactly when isSameModuleName() holds, so that many names can be told apart through a hash.
+inline QString moduleNameKey(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
 inline bool isLegalProjectName(const QString& name)
 {
     const QString trimmed = name.trimmed();
