@@ -25,6 +25,7 @@ public:
 private:
     /// Each answers what is wrong, or an empty text.
     static QString parse(const QString& json, ProjectData* project);
+    static QString parseProtection(const QJsonObject& object, ProjectData* project);
     /// `takenNames` holds the moduleNameKey() of each module read so far.
     static QString parseModule(const QJsonObject& object, ProjectData* project, QSet<QString>* takenNames);
 };

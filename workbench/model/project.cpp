@@ -199,7 +199,7 @@ FileResult Project::importModule(const QString& path, QString* name)
         return FileResult::BadContent;
 
     *name = isForm ? form->name() : info.completeBaseName();
-    if (!js::isValidIdentifier(*name)) {
+    if (!isLegalModuleName(*name)) {
         m_ide.notify(HostNotify::IllegalObjectName);
         return FileResult::IllegalName;
     }
@@ -352,7 +352,7 @@ void Project::setActiveModule(Module* module)
 bool Project::acceptsModuleName(const QString& name, const Module* module) const
 {
     const QVector<Module*> others = m_modules.objects();
-    return js::isValidIdentifier(name) && std::none_of(others.begin(), others.end(), [&](const Module* other) {
+    return isLegalModuleName(name) && std::none_of(others.begin(), others.end(), [&](const Module* other) {
                return other != module && isSameModuleName(other->moduleName(), name);
            });
 }
