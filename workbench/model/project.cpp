@@ -210,9 +210,9 @@ FileResult Project::importModule(const QString& path, QString* name)
     return FileResult::Ok;
 }
 
-FileResult Project::exportModule(const QString& path, IKJSModuleBase* module)
+FileResult Project::exportModule(const QString& path, IKJSModuleBase* module, QString* reason)
 {
-    const bool written = isOpenToEditor(this) && writeFile(path, Module::of(module)->text().toUtf8());
+    const bool written = isOpenToEditor(this) && writeFile(path, Module::of(module)->text().toUtf8(), reason);
     return written ? FileResult::Ok : FileResult::OpenFailed;
 }
 

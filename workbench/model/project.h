@@ -35,7 +35,7 @@ public:
     IScriptCodeModel* codeModel() override { return &m_codeModel; }
     ProjectProtection* protection() override { return &m_protection; }
     FileResult importModule(const QString& path, QString* name) override;
-    FileResult exportModule(const QString& path, IKJSModuleBase* module) override;
+    FileResult exportModule(const QString& path, IKJSModuleBase* module, QString* reason = nullptr) override;
     FileResult insertFile(const QString& path, IKJSModuleBase* module, QString* name) override;
     HRESULT setRunMode(bool run) override;
     bool isRunMode() override { return m_runMode; }
