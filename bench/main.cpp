@@ -18,6 +18,8 @@ using Minimap = BenchEditor::Minimap;
 constexpr int moduleSizes[] = {10000, 50000};
 constexpr int keySamples = 300;
 constexpr int fewSamples = 20;
+/// For measures that take a second or so each.
+constexpr int slowSamples = 5;
 
 /// The measures that are taken on the first text only.
 constexpr bool once = true;
@@ -48,6 +50,7 @@ constexpr Measure measures[] = {
     {"complete", measureComplete, fewSamples, once},
     {"step", measureStep, fewSamples, once},
     {"form", measureForm, fewSamples, once},
+    {"open-modules", measureOpenModules, slowSamples, once},
     {"start", measureStart, fewSamples, once},
 };
 

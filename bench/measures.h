@@ -22,4 +22,5 @@ Samples measureComplete(BenchEditor& editor, const QString& code, int count);
 // workbench_measures.cpp; these bring their own material.
 Samples measureStep(BenchEditor& editor, const QString& code, int count);
 Samples measureForm(BenchEditor& editor, const QString& code, int count);
+Samples measureOpenModules(BenchEditor& editor, const QString& code, int count);
 Samples measureStart(BenchEditor& editor, const QString& code, int count);

@@ -7,6 +7,7 @@
 #include "host/document/text_block.h"
 #include "host/runtime/dirs.h"
 #include "model/code_module.h"
+#include "model/document_file.h"
 #include "model/form_module.h"
 
 #include <QAbstractItemView>
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -24,6 +27,9 @@ constexpr int formColumns = 20;
 constexpr int formRows = 10;
 constexpr QSize formCell(48, 40);
 constexpr QSize controlSize(40, 24);
+constexpr int documentModuleCount = 10000;
+/// Every so many modules of the document, one is a form.
+constexpr int formEvery = 100;
 
 /// A function whose line `firstStepLine + n` gives all its locals the value n + 1.
 QString steppedFunction(int stepCount)
@@ -81,6 +87,33 @@ void fillForm(KJsForm& form)
         control->setX(toEmu(index % formColumns * formCell.width()));
         control->setY(toEmu(index / formColumns * formCell.height()));
     }
+}
+
+/// A document of many small modules, as a file, so that reading it is timed as well.
+QString writeDocumentOfModules(const QTemporaryDir& folder)
+{
+    ProjectData project;
+    for (int number = 1; number <= documentModuleCount; ++number) {
+        const QString name = QStringLiteral("Module%1").arg(number);
+        if (number % formEvery == 0)
+            project.modules.append({name, ModuleKind::Form, KJsForm(name).toXml()});
+        else
+            project.modules.append(
+                {name, ModuleKind::Code, QStringLiteral("function f%1() {\n\treturn %1;\n}").arg(number)});
+    }
+    const QString path = folder.filePath(QStringLiteral("Modules.zdoc"));
+    QString error;
+    if (!DocumentFile::write(path, project, &error))
+        throw BenchError("cannot write the document: " + error.toStdString());
+    return path;
+}
+
+/// Handles events until a zero-time timer comes round, which a window that is busy would not let it do.
+void waitUntilResponsive()
+{
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] { answered = true; });
+    waitUntil("an idle event loop", [&answered] { return answered; });
 }
 
 } // namespace
@@ -181,6 +214,32 @@ Samples measureStart(BenchEditor& /*editor*/, const QString& /*code*/, int count
         workbench.waitForFinished();
         if (!painted)
             throw BenchError("the started workbench did not paint\n" + workbench.readAllStandardError().toStdString());
+    }
+    return samples;
+}
+
+// From the start of reading the file until the project tree has painted and the window takes events again.
+Samples measureOpenModules(BenchEditor& editor, const QString& /*code*/, int count)
+{
+    const QTemporaryDir folder;
+    const QString path = writeDocumentOfModules(folder);
+    Ide& ide = editor.workbench().ide();
+    QWidget* tree = static_cast<QAbstractItemView*>(findWidget(editor.window(), "KTreeView"))->viewport();
+
+    Samples samples;
+    while (samples.count() < count) {
+        for (Document* document : ide.documents())
+            ide.closeDocument(document);
+        settle();
+        const PaintProbe probe(tree);
+        QElapsedTimer timer;
+        timer.start();
+        Document* document = editor.workbench().actions().open(path);
+        if (!document || document->project().modules()->count() != documentModuleCount)
+            throw BenchError("the document of modules did not open whole");
+        waitUntil("the project tree's paint", [&probe] { return probe.hasPainted(); });
+        waitUntilResponsive();
+        samples.add(timer);
     }
     return samples;
 }

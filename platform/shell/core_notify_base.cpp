@@ -2,8 +2,6 @@
 
 #include "host/notify.h"
 
-#include <algorithm>
-
 KCoreNotifyBase::KCoreNotifyBase(IKCoreObject* subject, QObject*, int kind)
     : m_kind(kind)
 {
@@ -12,16 +10,15 @@ KCoreNotifyBase::KCoreNotifyBase(IKCoreObject* subject, QObject*, int kind)
 
 KCoreNotifyBase::~KCoreNotifyBase()
 {
-    for (IKCoreObject* subject : m_subjects)
-        subject->unadvise(m_kind, this);
+    for (const auto& entry : m_subjects)
+        entry.second->unadvise(m_kind, this);
 }
 
 void KCoreNotifyBase::addCoreObject(IKCoreObject* subject)
 {
     // One that is closing would never say so again, and would be remembered beyond its end.
-    if (!subject || subject->isClosing() || std::count(m_subjects.begin(), m_subjects.end(), subject) > 0)
+    if (!subject || subject->isClosing() || !m_subjects.emplace(subject, subject).second)
         return;
-    m_subjects.push_back(subject);
     subject->advise(m_kind, this);
 }
 
@@ -34,10 +31,10 @@ int KCoreNotifyBase::OnCoreNotify(vloNotify* notify)
 {
     if (static_cast<HostNotify>(notify->code) != HostNotify::Closing)
         return 0;
-    const auto found = std::find(m_subjects.begin(), m_subjects.end(), notify->subject);
+    const auto found = m_subjects.find(notify->subject);
     if (found == m_subjects.end())
         return 0;
-    IKCoreObject* subject = *found;
+    IKCoreObject* subject = found->second;
     m_subjects.erase(found);
     subject->unadvise(m_kind, this);
     return onCoreObjectRemoved(subject);

@@ -100,8 +100,9 @@ public:
     virtual ProjectProtection* protection() = 0;
     /// Adds the file as a module; `name` receives the name that it has or would have had.
     virtual FileResult importModule(const QString& path, QString* name) = 0;
-    /// Writes the module's code, or its form, to the file.
-    virtual FileResult exportModule(const QString& path, IKJSModuleBase* module) = 0;
+    /// Writes the module's code, or its form, to the file; `reason`, when given, receives the system's words for a
+    /// failure.
+    virtual FileResult exportModule(const QString& path, IKJSModuleBase* module, QString* reason = nullptr) = 0;
     /// Inserts the file's text at the module's caret.
     virtual FileResult insertFile(const QString& path, IKJSModuleBase* module, QString* name) = 0;
     /// False is design mode, in which no event procedure runs.

@@ -61,7 +61,9 @@ private:
     // Answers nothing when the user cancels.
     std::optional<FileResult> exportToChosenFile(IKJSModuleBase* module);
     void rememberFolderOf(const QString& path);
-    void reportFileResult(FileResult result, FileOperation operation, const QString& path, const QString& name);
+    // `reason` is the host's account of a failure, in the system's words; it may be empty.
+    void reportFileResult(FileResult result, FileOperation operation, const QString& path, const QString& name,
+                          const QString& reason = {});
 
     // main_command_handler_windows.cpp
     void newSubWindow();

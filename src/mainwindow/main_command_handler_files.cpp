@@ -68,8 +68,9 @@ std::optional<FileResult> KxOrvMainWinCmdHandler::exportToChosenFile(IKJSModuleB
         return {};
 
     rememberFolderOf(path);
-    const FileResult result = project->exportModule(path, module);
-    reportFileResult(result, FileOperation::Export, path, {});
+    QString reason;
+    const FileResult result = project->exportModule(path, module, &reason);
+    reportFileResult(result, FileOperation::Export, path, {}, reason);
     return result;
 }
 
@@ -97,10 +98,12 @@ void KxOrvMainWinCmdHandler::rememberFolderOf(const QString& path)
 }
 
 void KxOrvMainWinCmdHandler::reportFileResult(FileResult result, FileOperation operation, const QString& path,
-                                              const QString& name)
+                                              const QString& name, const QString& reason)
 {
-    const auto warn = [this](const char* text, const char* key, const QString& subject) {
-        KxOrvMessageBox::warning(m_mainWindow, editorTitle(), orvTr(text, key).arg(subject));
+    // The reason stands on its own, below the message.
+    const auto warn = [this](const char* text, const char* key, const QString& subject, const QString& details = {}) {
+        const QString message = orvTr(text, key).arg(subject);
+        KxOrvMessageBox::warning(m_mainWindow, editorTitle(), details.isEmpty() ? message : message + "\n\n" + details);
     };
 
     switch (result) {
@@ -114,7 +117,7 @@ void KxOrvMainWinCmdHandler::reportFileResult(FileResult result, FileOperation o
             warn("File not exist %1", "TxORV_INSERT_FILE_EERRORWARNINGMSG_FILE", path);
         break;
     case FileResult::OpenFailed:
-        warn("Open file failed %1", "TxORV_FILE_OPENFAILED", path);
+        warn("Open file failed %1", "TxORV_FILE_OPENFAILED", path, reason);
         break;
     case FileResult::NameInUse:
     case FileResult::FormNameInUse:

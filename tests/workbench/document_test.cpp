@@ -4,6 +4,7 @@
 
 #include "host/document/text_cursor.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 
 namespace {
@@ -12,6 +13,16 @@ QByteArray documentWith(const QByteArray& modules, int version = 1)
 {
     return R"({"format":"zdoc","version":)" + QByteArray::number(version) + R"(,"project":{"name":"P","modules":[)"
            + modules + "]}}";
+}
+
+QByteArray documentWithProject(const QByteArray& fields)
+{
+    return R"({"format":"zdoc","version":1,"project":{)" + fields + R"(,"modules":[]}})";
+}
+
+QByteArray sha256Hex(const QByteArray& password)
+{
+    return QCryptographicHash::hash(password, QCryptographicHash::Sha256).toHex();
 }
 
 QByteArray contentsOf(const QString& path)
@@ -45,7 +56,7 @@ private slots:
         EditorFixture editor;
         Project& project = editor.addProject({code});
         const QString form = editor.addForm()->text();
-        *project.protection() = {"Project", "About", "secret", "0123", ProjectProtection::kUnlocked, true};
+        *project.protection() = {"Project", "About", "secret", sha256Hex("secret"), ProjectProtection::kUnlocked, true};
 
         QString error;
         QVERIFY(editor.ide().documents().first()->saveAs(path, &error));
@@ -81,6 +92,42 @@ private slots:
                                     + QByteArray("</Frame>").repeated(100'000) + "</UserForm>";
         QTest::newRow("deep form") << documentWith(QByteArray(module).replace("code", "form").replace("x", deepForm))
                                    << "\"A\" is damaged";
+
+        const QByteArray longName(kMaxNameLength + 1, 'A');
+        const QString noProjectName = "The project has no legal name";
+        QTest::newRow("project name of a number") << documentWithProject(R"("name":1)") << noProjectName;
+        QTest::newRow("long project name") << documentWithProject(R"("name":")" + longName + '"') << noProjectName;
+        QTest::newRow("line feed in project name") << documentWithProject(R"("name":"To\nur")") << noProjectName;
+        QTest::newRow("NUL in project name") << documentWithProject(R"("name":"To\u0000ur")") << noProjectName;
+        QTest::newRow("line separator in project name")
+            << documentWithProject(R"("name":"To\u2028ur")") << noProjectName;
+        QTest::newRow("long module name")
+            << documentWith(QByteArray(module).replace("\"A\"", '"' + longName + '"')) << "\"AAAAA";
+        QTest::newRow("NUL in module name") << documentWith(QByteArray(module).replace("\"A\"", R"("To\u0000ur")"))
+                                            << QString::fromUtf16(u"\"To\uFFFDur\" is not a legal module name");
+
+        const auto damaged = [](const char* field) {
+            return QStringLiteral("The field \"%1\" of the project is damaged").arg(field);
+        };
+        const QByteArray named = R"("name":"P",)";
+        QTest::newRow("lock of a number") << documentWithProject(named + R"("lock":1)") << damaged("lock");
+        QTest::newRow("lock of a text") << documentWithProject(named + R"("lock":"x")") << damaged("lock");
+        QTest::newRow("lock of null") << documentWithProject(named + R"("lock":null)") << damaged("lock");
+        QTest::newRow("description of a number")
+            << documentWithProject(named + R"("description":1)") << damaged("description");
+        QTest::newRow("description of an array")
+            << documentWithProject(named + R"("description":["a"])") << damaged("description");
+        QTest::newRow("description of null")
+            << documentWithProject(named + R"("description":null)") << damaged("description");
+        QTest::newRow("digest of a number") << documentWithProject(named + R"("digest":1)") << damaged("digest");
+        QTest::newRow("digest of null") << documentWithProject(named + R"("digest":null)") << damaged("digest");
+        QTest::newRow("digest of no hexadecimal")
+            << documentWithProject(named + R"("lock":true,"digest":"zz")") << damaged("digest");
+        QTest::newRow("digest in capitals")
+            << documentWithProject(named + R"("lock":true,"digest":")" + sha256Hex("a").toUpper() + '"')
+            << damaged("digest");
+        QTest::newRow("digest cut short")
+            << documentWithProject(named + R"("digest":")" + sha256Hex("a").chopped(1) + '"') << damaged("digest");
     }
 
     void badFilesAreRefusedWhole()
@@ -93,8 +140,41 @@ private slots:
 
         QVERIFY(!editor.workbench().actions().open(path));
         QVERIFY2(box.lastText().contains(path) && box.lastText().contains(reason), qPrintable(box.lastText()));
+        // Whatever the file holds, the box shows a few lines.
+        QVERIFY(box.lastText().size() < path.size() + 300);
         QVERIFY(editor.ide().documents().isEmpty());
         QCOMPARE(contentsOf(path), bytes);
+    }
+
+    void soundFilesOpenAsTheyAre_data()
+    {
+        const QByteArray longName(kMaxNameLength, 'A');
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("without the optional fields") << documentWithProject(R"("name":"P")") << "P" << false;
+        QTest::newRow("names of the greatest length")
+            << documentWithProject(R"("name":")" + longName + '"')
+                   .replace("[]", R"([{"name":")" + longName + R"(","kind":"code","lines":[""]}])")
+            << QString(longName) << false;
+        QTest::newRow("a password, not locked")
+            << documentWithProject(R"("name":"My P","lock":false,"digest":")" + sha256Hex("a") + '"') << "My P"
+            << false;
+        QTest::newRow("locked") << documentWithProject(R"("name":"P","description":"","lock":true,"digest":")"
+                                                       + sha256Hex("a") + '"')
+                                << "P" << true;
+    }
+
+    void soundFilesOpenAsTheyAre()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        QFETCH(bool, locked);
+        EditorFixture editor;
+        Document* document = editor.workbench().actions().open(write("sound.zdoc", bytes));
+        QVERIFY(document);
+        QCOMPARE(document->project().name(), name);
+        QCOMPARE(document->project().protection()->isLocked(), locked);
     }
 
     void aFailedSaveKeepsTheWorkAndTheDocumentOpen()

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 namespace {
 
@@ -36,7 +37,41 @@ QString legalNameFor(const QString& path)
         if (!js::isIdentifierPart(c.unicode()))
             c = u'_';
     }
-    return js::isValidIdentifier(name) ? name : u'_' + name;
+    // No surrogate is left to be cut in two.
+    return (js::isValidIdentifier(name) ? name : u'_' + name).left(kMaxNameLength);
+}
+
+/// A name from the file as a message can show it: short, and on one line.
+QString shownName(const QString& name)
+{
+    constexpr int kShownLength = 40;
+    QString shown = name.left(kShownLength);
+    if (shown.size() < name.size() && shown.at(shown.size() - 1).isHighSurrogate())
+        shown.chop(1);
+    for (QChar& c : shown) {
+        if (isControlCharacter(c))
+            c = QChar::ReplacementCharacter;
+    }
+    return shown.size() < name.size() ? shown + QChar(0x2026) : shown;
+}
+
+/// A field that is missing takes its default, as in documents that were written without it; one of another type is
+/// damage.
+std::optional<QJsonValue> optionalField(const QJsonObject& object, QLatin1String key, QJsonValue::Type type)
+{
+    const QJsonValue value = object[key];
+    if (value.isUndefined())
+        return QJsonValue(type);
+    return value.type() == type ? std::optional(value) : std::nullopt;
+}
+
+/// Empty, or a SHA-256 digest in lowercase hexadecimal, as the password dialog makes it: any other text would
+/// match no password at all.
+bool isDigest(const QString& text)
+{
+    constexpr int kDigestLength = 64;
+    const auto isHexDigit = [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); };
+    return text.isEmpty() || (text.size() == kDigestLength && std::all_of(text.begin(), text.end(), isHexDigit));
 }
 
 } // namespace
@@ -73,31 +108,54 @@ QString DocumentFile::parse(const QString& json, ProjectData* project)
 
     const QJsonObject object = root["project"].toObject();
     project->name = object["name"].toString();
-    project->description = object["description"].toString();
-    project->lock = object["lock"].toBool();
-    project->digest = object["digest"].toString().toLatin1();
-    if (!isLegalProjectName(project->name))
+    if (!object["name"].isString() || !isLegalProjectName(project->name))
         return tr("The project has no legal name.");
+    if (const QString error = parseProtection(object, project); !error.isEmpty())
+        return error;
     if (!object["modules"].isArray())
         return tr("The project has no list of modules.");
 
     const QJsonArray modules = object["modules"].toArray();
+    QSet<QString> takenNames;
+    takenNames.reserve(modules.size());
     for (const QJsonValue& module : modules) {
-        if (const QString error = parseModule(module.toObject(), project); !error.isEmpty())
+        if (const QString error = parseModule(module.toObject(), project, &takenNames); !error.isEmpty())
             return error;
     }
     return {};
 }
 
-QString DocumentFile::parseModule(const QJsonObject& object, ProjectData* project)
+QString DocumentFile::parseProtection(const QJsonObject& object, ProjectData* project)
+{
+    const auto damaged = [](const char* field) {
+        return tr("The field \"%1\" of the project is damaged.").arg(QLatin1String(field));
+    };
+    const std::optional<QJsonValue> description =
+        optionalField(object, QLatin1String("description"), QJsonValue::String);
+    if (!description)
+        return damaged("description");
+    const std::optional<QJsonValue> lock = optionalField(object, QLatin1String("lock"), QJsonValue::Bool);
+    if (!lock)
+        return damaged("lock");
+    const std::optional<QJsonValue> digest = optionalField(object, QLatin1String("digest"), QJsonValue::String);
+    if (!digest || !isDigest(digest->toString()))
+        return damaged("digest");
+
+    project->description = description->toString();
+    project->lock = lock->toBool();
+    project->digest = digest->toString().toLatin1();
+    return {};
+}
+
+QString DocumentFile::parseModule(const QJsonObject& object, ProjectData* project, QSet<QString>* takenNames)
 {
     const QString name = object["name"].toString();
-    if (!js::isValidIdentifier(name))
-        return tr("\"%1\" is not a legal module name.").arg(name);
-    for (const ModuleData& other : qAsConst(project->modules)) {
-        if (isSameModuleName(other.name, name))
-            return tr("Two modules are named \"%1\".").arg(name);
-    }
+    if (!isLegalModuleName(name))
+        return tr("\"%1\" is not a legal module name.").arg(shownName(name));
+    const QString key = moduleNameKey(name);
+    if (takenNames->contains(key))
+        return tr("Two modules are named \"%1\".").arg(name);
+    takenNames->insert(key);
 
     const bool isForm = object["kind"] == kFormKind;
     const std::optional<QString> text = joinLines(object["lines"]);

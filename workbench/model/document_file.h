@@ -8,6 +8,8 @@
 #include <optional>
 
 class QJsonObject;
+template <class T>
+class QSet;
 
 class DocumentFile
 {
@@ -23,5 +25,7 @@ public:
 private:
     /// Each answers what is wrong, or an empty text.
     static QString parse(const QString& json, ProjectData* project);
-    static QString parseModule(const QJsonObject& object, ProjectData* project);
+    static QString parseProtection(const QJsonObject& object, ProjectData* project);
+    /// `takenNames` holds the moduleNameKey() of each module read so far.
+    static QString parseModule(const QJsonObject& object, ProjectData* project, QSet<QString>* takenNames);
 };

@@ -40,17 +40,27 @@ Project::Modules::Modules(Project& project)
 
 IKJSModuleBase* Project::Modules::item(int index)
 {
-    Module* module = owned.item(index);
+    Module* module = m_owned.item(index);
     return module ? module->face() : nullptr;
 }
 
 IKJSModuleBase* Project::Modules::find(int id)
 {
-    for (IKJSModuleBase* module : itemsOf(this)) {
-        if (module->id() == id)
-            return module;
-    }
-    return nullptr;
+    Module* module = m_byId.value(id);
+    return module ? module->face() : nullptr;
+}
+
+Module* Project::Modules::append(std::unique_ptr<Module> module)
+{
+    Module* added = m_owned.append(std::move(module));
+    m_byId.insert(added->face()->id(), added);
+    return added;
+}
+
+std::unique_ptr<Module> Project::Modules::take(Module* module)
+{
+    m_byId.remove(module->face()->id());
+    return m_owned.take(module);
 }
 
 IKJSModuleBase* Project::Modules::add(ModuleKind kind, int)
@@ -191,7 +201,7 @@ FileResult Project::importModule(const QString& path, QString* name)
         return FileResult::BadContent;
 
     *name = isForm ? form->name() : info.completeBaseName();
-    if (!js::isValidIdentifier(*name)) {
+    if (!isLegalModuleName(*name)) {
         m_ide.notify(HostNotify::IllegalObjectName);
         return FileResult::IllegalName;
     }
@@ -202,9 +212,9 @@ FileResult Project::importModule(const QString& path, QString* name)
     return FileResult::Ok;
 }
 
-FileResult Project::exportModule(const QString& path, IKJSModuleBase* module)
+FileResult Project::exportModule(const QString& path, IKJSModuleBase* module, QString* reason)
 {
-    const bool written = isOpenToEditor(this) && writeFile(path, Module::of(module)->text().toUtf8());
+    const bool written = isOpenToEditor(this) && writeFile(path, Module::of(module)->text().toUtf8(), reason);
     return written ? FileResult::Ok : FileResult::OpenFailed;
 }
 
@@ -231,7 +241,7 @@ HRESULT Project::setRunMode(bool run)
 ProjectData Project::toData() const
 {
     ProjectData data{m_name, m_protection.description, m_protection.lock, m_protection.digest, {}};
-    for (Module* module : m_modules.owned.objects())
+    for (Module* module : m_modules.objects())
         data.modules.append({module->moduleName(), module->face()->kind(), module->text()});
     return data;
 }
@@ -276,21 +286,21 @@ void Project::show()
 void Project::close()
 {
     // All windows first, so that closing one does not bring up another of this project.
-    for (Module* module : m_modules.owned.objects())
+    for (Module* module : m_modules.objects())
         module->markClosing();
-    for (Module* module : m_modules.owned.objects())
+    for (Module* module : m_modules.objects())
         removeModule(module);
     announceClosing();
 }
 
 QVector<CodeModule*> Project::codeModules() const
 {
-    return modulesOfKind<CodeModule>(m_modules.owned.objects());
+    return modulesOfKind<CodeModule>(m_modules.objects());
 }
 
 QVector<FormModule*> Project::formModules() const
 {
-    return modulesOfKind<FormModule>(m_modules.owned.objects());
+    return modulesOfKind<FormModule>(m_modules.objects());
 }
 
 IKJSModuleBase* Project::preferredModule() const
@@ -332,8 +342,8 @@ IKJSModuleBase* Project::moduleForProcedure(const QString& name) const
 Module* Project::createModule(const ModuleData& data)
 {
     if (data.kind == ModuleKind::Form)
-        return m_modules.owned.append(std::make_unique<FormModule>(*this, ++m_lastModuleId, data));
-    return m_modules.owned.append(std::make_unique<CodeModule>(*this, ++m_lastModuleId, data));
+        return m_modules.append(std::make_unique<FormModule>(*this, ++m_lastModuleId, data));
+    return m_modules.append(std::make_unique<CodeModule>(*this, ++m_lastModuleId, data));
 }
 
 IKJSModuleBase* Project::addModule(const ModuleData& data)
@@ -356,7 +366,7 @@ void Project::removeModule(Module* module)
             *remembered = nullptr;
     }
     module->close();
-    m_ide.retire(m_modules.owned.take(module));
+    m_ide.retire(m_modules.take(module));
     m_ide.requestCommandUpdate();
 }
 
@@ -370,8 +380,8 @@ void Project::setActiveModule(Module* module)
 
 bool Project::acceptsModuleName(const QString& name, const Module* module) const
 {
-    const QVector<Module*> others = m_modules.owned.objects();
-    return js::isValidIdentifier(name) && std::none_of(others.begin(), others.end(), [&](const Module* other) {
+    const QVector<Module*> others = m_modules.objects();
+    return isLegalModuleName(name) && std::none_of(others.begin(), others.end(), [&](const Module* other) {
                return other != module && isSameModuleName(other->moduleName(), name);
            });
 }

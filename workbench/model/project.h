@@ -7,6 +7,8 @@
 #include "model/module.h"
 #include "model/project_data.h"
 
+#include <QHash>
+
 class CodeModule;
 class FormModule;
 class Ide;
@@ -33,7 +35,7 @@ public:
     IScriptCodeModel* codeModel() override { return &m_codeModel; }
     ProjectProtection* protection() override { return &m_protection; }
     FileResult importModule(const QString& path, QString* name) override;
-    FileResult exportModule(const QString& path, IKJSModuleBase* module) override;
+    FileResult exportModule(const QString& path, IKJSModuleBase* module, QString* reason = nullptr) override;
     FileResult insertFile(const QString& path, IKJSModuleBase* module, QString* name) override;
     HRESULT setRunMode(bool run) override;
     bool isRunMode() override { return m_runMode; }
@@ -77,15 +79,20 @@ private:
     public:
         explicit Modules(Project& project);
 
-        int count() override { return owned.count(); }
+        int count() override { return m_owned.count(); }
         IKJSModuleBase* item(int index) override;
         IKJSModuleBase* find(int id) override;
         IKJSModuleBase* add(ModuleKind kind, int options) override;
 
-        OwningList<IKCollection<Module>, Module, Module> owned;
+        QVector<Module*> objects() const { return m_owned.objects(); }
+        Module* append(std::unique_ptr<Module> module);
+        std::unique_ptr<Module> take(Module* module);
 
     private:
         Project& m_project;
+        OwningList<IKCollection<Module>, Module, Module> m_owned;
+        /// The editor looks modules up by id for every row of its tree.
+        QHash<int, Module*> m_byId;
     };
 
     /// The functions as they were at the last call of functions().

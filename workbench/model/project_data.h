@@ -3,6 +3,7 @@
 
 #include "host/module.h"
 #include "host/project.h"
+#include "language/identifiers.h"
 
 #include <QVector>
 
@@ -31,9 +32,38 @@ inline bool isSameModuleName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+/// Equal for two names exactly when isSameModuleName() holds, so that many names can be told apart through a hash.
+inline QString moduleNameKey(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+/// Longer names would be of no use to anybody, and would only make each window that shows them slow.
+constexpr int kMaxNameLength = 255;
+
+/// One that cuts a label short or breaks it into lines.
+inline bool isControlCharacter(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Separator_Line
+           || category == QChar::Separator_Paragraph;
+}
+
+/// A name that a label shows as it is.
+inline bool isPrintableName(const QString& name)
+{
+    return std::none_of(name.begin(), name.end(), isControlCharacter);
+}
+
 inline bool isLegalProjectName(const QString& name)
 {
     const QString trimmed = name.trimmed();
     const auto isForbidden = [](QChar c) { return QStringView(u"\\/:*?\"<>|").contains(c); };
-    return !trimmed.isEmpty() && !trimmed.endsWith(u'.') && std::none_of(name.begin(), name.end(), isForbidden);
+    return !trimmed.isEmpty() && !trimmed.endsWith(u'.') && name.size() <= kMaxNameLength && isPrintableName(name)
+           && std::none_of(name.begin(), name.end(), isForbidden);
+}
+
+inline bool isLegalModuleName(const QString& name)
+{
+    return name.size() <= kMaxNameLength && js::isValidIdentifier(name);
 }

@@ -103,6 +103,20 @@ QDomDocument readDocument(const QString& path)
     return document;
 }
 
+/// A full disk cuts a write short without a reason; writing the rest then fails with the system's own. The file
+/// must be unbuffered: QSaveFile::commit() flushes a buffer without looking at the outcome, and would replace the
+/// old file with a part of the new one.
+bool writeWhole(QFileDevice& file, const QByteArray& bytes)
+{
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0)
+            return false;
+        written += step;
+    }
+    return true;
+}
+
 bool sharesASection(const QDomDocument& document, const QDomDocument& other)
 {
     const QVector<QDomElement> sections = SettingXml::children(document.documentElement());
@@ -202,11 +216,11 @@ void KxOrvSetting::save()
     for (const QDomElement& section : SettingXml::children(root))
         visitManagerOf(section, [&](auto* manager) { manager->save(section); });
 
+    // A file that the disk could not take whole is not committed: the one before it stays.
     QSaveFile file(cfgFilePath(Write, false));
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(document.toByteArray(1));
-        file.commit();
-    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(file, document.toByteArray(1))
+        || !file.commit())
+        qWarning("qavel.cfg: not saved to %s: %s", qUtf8Printable(file.fileName()), qUtf8Printable(file.errorString()));
 }
 
 QString KxOrvSetting::value(const QString& group, const QString& key, const QString& defaultValue) const

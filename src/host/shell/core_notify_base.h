@@ -5,7 +5,7 @@
 #include "host/export.h"
 #include "host/unknown.h"
 
-#include <vector>
+#include <unordered_map>
 
 class QObject;
 
@@ -31,5 +31,6 @@ protected:
 
 private:
     int m_kind;
-    std::vector<IKCoreObject*> m_subjects;
+    // By the face that notification records carry; a sink may listen to every module of a large project.
+    std::unordered_map<IUnknown*, IKCoreObject*> m_subjects;
 };

@@ -34,7 +34,8 @@ KxOrvProjectExploreWidget::KxOrvProjectExploreWidget(QWidget* parent)
 KTreeItem* KxOrvProjectExploreWidget::onProjectAdded(IKJSProject* project)
 {
     KOrvProjectCoreNotify::addCoreObject(project);
-    KTreeItem* node = m_model->insertProjectItem(project->hostDocument());
+    // The modules that the host announces next find their nodes there, so the view lays the tree out once.
+    KTreeItem* node = m_model->insertProjectTree(project);
     node->expanded = isOpenToEditor(project);
     addItem(node);
     return node;

@@ -24,8 +24,17 @@ IKJSModuleBase* KTreeItem::accessibleModule() const
 int KTreeItem::row() const
 {
     const auto& siblings = parent->children;
+    const auto isSelf = [this, &siblings](int row) {
+        return row >= 0 && size_t(row) < siblings.size() && siblings[size_t(row)].get() == this;
+    };
+    // A removal moves the later siblings up by one.
+    if (isSelf(m_rowHint))
+        return m_rowHint;
+    if (isSelf(m_rowHint - 1))
+        return --m_rowHint;
     const auto self = std::find_if(siblings.begin(), siblings.end(), [this](auto& node) { return node.get() == this; });
-    return int(self - siblings.begin());
+    m_rowHint = int(self - siblings.begin());
+    return m_rowHint;
 }
 
 KTreeItem* KTreeItem::appendChild(Kind childKind, int childModuleId)
@@ -35,5 +44,6 @@ KTreeItem* KTreeItem::appendChild(Kind childKind, int childModuleId)
     child->kind = childKind;
     child->document = document;
     child->moduleId = childModuleId;
+    child->m_rowHint = int(children.size()) - 1;
     return child;
 }

@@ -22,6 +22,7 @@ struct KTreeItem
     // The module, unless its project is locked or unviewable.
     IKJSModuleBase* accessibleModule() const;
 
+    // Constant time while the siblings before it stay as they are.
     int row() const;
     // A new last child that belongs to the same document.
     KTreeItem* appendChild(Kind childKind, int childModuleId = NoModule);
@@ -34,4 +35,8 @@ struct KTreeItem
     int moduleId = NoModule;
     // The expansion to restore after a model reset.
     bool expanded = true;
+
+private:
+    // Where the node stood when last asked; checked before it is trusted.
+    mutable int m_rowHint = 0;
 };

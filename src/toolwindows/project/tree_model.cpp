@@ -45,18 +45,6 @@ QVariant textOf(const KTreeItem& node, int role)
     return {};
 }
 
-template <class Predicate>
-KTreeItem* findDescendant(const KTreeItem* node, const Predicate& matches)
-{
-    if (!node)
-        return nullptr;
-    for (const auto& child : node->children) {
-        if (KTreeItem* found = matches(*child) ? child.get() : findDescendant(child.get(), matches))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 KTreeModel::KTreeModel(QObject* parent)
@@ -131,16 +119,9 @@ void KTreeModel::toggleFolders()
     beginResetModel();
     m_foldersShown = !m_foldersShown;
     m_root.children.clear();
-    for (IKJSProject* project : itemsOf(KxOrvMainWindow::ideOf(this)->projects())) {
-        KTreeItem* node = addProjectItem(project->hostDocument());
-        node->expanded = isOpenToEditor(project);
-        for (IKJSModuleBase* module : itemsOf(project->modules())) {
-            const ModuleKind kind = module->kind();
-            if (kind != ModuleKind::None)
-                addModuleItem(node, kind == ModuleKind::Code ? KTreeItem::CodeModule : KTreeItem::UserForm,
-                              module->id());
-        }
-    }
+    m_moduleNodes.clear();
+    for (IKJSProject* project : itemsOf(KxOrvMainWindow::ideOf(this)->projects()))
+        addProjectTree(project)->expanded = isOpenToEditor(project);
     endResetModel();
 }
 
@@ -152,6 +133,18 @@ KTreeItem* KTreeModel::insertProjectItem(IKDocument* document)
     const int row = rowCount();
     beginInsertRows({}, row, row);
     KTreeItem* node = addProjectItem(document);
+    endInsertRows();
+    return node;
+}
+
+KTreeItem* KTreeModel::insertProjectTree(IKJSProject* project)
+{
+    if (KTreeItem* existing = findProjectNode(project->hostDocument()))
+        return existing;
+
+    const int row = rowCount();
+    beginInsertRows({}, row, row);
+    KTreeItem* node = addProjectTree(project);
     endInsertRows();
     return node;
 }
@@ -183,6 +176,7 @@ void KTreeModel::removeNode(KTreeItem* node)
     // Persistent indexes still point into the subtree until the removal has ended.
     const std::unique_ptr<KTreeItem> removed = std::move(siblings[size_t(row)]);
     siblings.erase(siblings.begin() + row);
+    forgetModuleNodes(removed.get());
     endRemoveRows();
 }
 
@@ -190,8 +184,15 @@ void KTreeModel::announceTexts(const KTreeItem* node)
 {
     const QModelIndex index = indexOf(node);
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
-    for (const auto& child : node->children)
-        announceTexts(child.get());
+    if (node->children.empty())
+        return;
+    // One signal for all the children, so that a project of many modules does not tell its views once for each.
+    const int last = int(node->children.size()) - 1;
+    emit dataChanged(this->index(0, 0, index), this->index(last, 0, index), {Qt::DisplayRole, Qt::EditRole});
+    for (const auto& child : node->children) {
+        if (!child->children.empty())
+            announceTexts(child.get());
+    }
 }
 
 KTreeItem* KTreeModel::findProjectNode(const IKDocument* document, int* row) const
@@ -208,14 +209,20 @@ KTreeItem* KTreeModel::findProjectNode(const IKDocument* document, int* row) con
 
 KTreeItem* KTreeModel::findModuleNode(const IKDocument* document, int id) const
 {
-    return findDescendant(findProjectNode(document),
-                          [id](const KTreeItem& node) { return node.isModule() && node.moduleId == id; });
+    return m_moduleNodes.value({document, id});
 }
 
 KTreeItem* KTreeModel::findFolderNode(const IKDocument* document, KTreeItem::Kind kind) const
 {
-    return findDescendant(findProjectNode(document),
-                          [kind](const KTreeItem& node) { return node.isFolder() && node.kind == kind; });
+    // The folders are a project's own children; its modules lie below them.
+    const KTreeItem* projectNode = findProjectNode(document);
+    if (!projectNode)
+        return nullptr;
+    for (const auto& child : projectNode->children) {
+        if (child->isFolder() && child->kind == kind)
+            return child.get();
+    }
+    return nullptr;
 }
 
 QModelIndex KTreeModel::indexOf(const KTreeItem* node) const
@@ -243,7 +250,28 @@ KTreeItem* KTreeModel::addProjectItem(IKDocument* document)
 
 KTreeItem* KTreeModel::addModuleItem(KTreeItem* projectNode, KTreeItem::Kind kind, int id)
 {
-    return parentForModule(projectNode, kind)->appendChild(kind, id);
+    KTreeItem* node = parentForModule(projectNode, kind)->appendChild(kind, id);
+    m_moduleNodes.insert({node->document, id}, node);
+    return node;
+}
+
+KTreeItem* KTreeModel::addProjectTree(IKJSProject* project)
+{
+    KTreeItem* node = addProjectItem(project->hostDocument());
+    for (IKJSModuleBase* module : itemsOf(project->modules())) {
+        const ModuleKind kind = module->kind();
+        if (kind != ModuleKind::None)
+            addModuleItem(node, kind == ModuleKind::Code ? KTreeItem::CodeModule : KTreeItem::UserForm, module->id());
+    }
+    return node;
+}
+
+void KTreeModel::forgetModuleNodes(const KTreeItem* node)
+{
+    if (node->isModule())
+        m_moduleNodes.remove({node->document, node->moduleId});
+    for (const auto& child : node->children)
+        forgetModuleNodes(child.get());
 }
 
 KTreeItem* KTreeModel::parentForModule(KTreeItem* projectNode, KTreeItem::Kind kind) const

@@ -6,6 +6,9 @@
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QIcon>
+#include <QPair>
+
+class IKJSProject;
 
 class KTreeModel : public QAbstractItemModel
 {
@@ -28,6 +31,8 @@ public:
     void toggleFolders();
     // Both answer the node that is there already rather than add a second one.
     KTreeItem* insertProjectItem(IKDocument* document);
+    // The project's node with the nodes of all its modules, announced as one row.
+    KTreeItem* insertProjectTree(IKJSProject* project);
     KTreeItem* insertModuleItem(IKDocument* document, KTreeItem::Kind kind, int id);
     void removeNode(KTreeItem* node);
     // Tells the views that the texts of the node and of all below it may have changed.
@@ -45,11 +50,17 @@ private:
     // These two tell no view.
     KTreeItem* addProjectItem(IKDocument* document);
     KTreeItem* addModuleItem(KTreeItem* projectNode, KTreeItem::Kind kind, int id);
+    KTreeItem* addProjectTree(IKJSProject* project);
+    void forgetModuleNodes(const KTreeItem* node);
 
     KTreeItem* parentForModule(KTreeItem* projectNode, KTreeItem::Kind kind) const;
     const KTreeItem* itemOrRoot(const QModelIndex& index) const;
 
+    using ModuleKey = QPair<const IKDocument*, int>;
+
     KTreeItem m_root;
+    // Every module node by its document and id: the explorer finds one for each module that the host announces.
+    QHash<ModuleKey, KTreeItem*> m_moduleNodes;
     bool m_foldersShown = true;
     QHash<KTreeItem::Kind, QIcon> m_icons;
 };

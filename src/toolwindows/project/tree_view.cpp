@@ -64,6 +64,8 @@ KTreeView::KTreeView(QWidget* parent)
 {
     setObjectName(QStringLiteral("KTreeView"));
     setHeaderHidden(true);
+    // Every row is one line beside an icon; the view then need not measure each row of a long project.
+    setUniformRowHeights(true);
     setEditTriggers(NoEditTriggers);
     setItemDelegate(new KTreeViewItemDelegate(this));
     // The menu opens on the release of the right button.
