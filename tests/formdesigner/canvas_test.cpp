@@ -1,4 +1,5 @@
 #include "designer_fixture.h"
+#include "editor/code_edit.h"
 #include "formdesigner/page_dialogs.h"
 #include "framework/commands/command.h"
 #include "host/controls/in_place_editors.h"
@@ -10,7 +11,10 @@
 
 #include <QClipboard>
 #include <QListWidget>
+#include <QStyleHints>
 #include <QTemporaryDir>
+
+#include <limits>
 
 class CanvasTest : public QObject
 {
@@ -153,7 +157,7 @@ private slots:
         for (const Qt::Key end : {Qt::Key_Escape, Qt::Key_Return}) {
             QCOMPARE(button->caption(), "CommandButton1");
             f.click({80, 40});
-            QVERIFY(editor->hasFocus());
+            QTRY_VERIFY(editor->hasFocus());
             editor->selectAll();
             QTest::keyClicks(editor, "Go");
             QTest::keyClick(editor, end);
@@ -175,6 +179,36 @@ private slots:
         const QVector<IKJSFunction*> functions = itemsOf(f.module->project()->functions());
         QCOMPARE(functions.size(), 1);
         QCOMPARE(fromWide(functions.first()->name()), "UserForm1_TextEdit1_Change");
+    }
+
+    // Between a user's two clicks the event loop runs; what shows up under the pointer then takes the second one.
+    void theFirstClickOfADoubleClickOpensNoEditor()
+    {
+        DesignerFixture f;
+        const KJsControlData* button = f.drop(ctCommandButton, {20, 20});
+        QWindow* window = f.window()->windowHandle();
+        const QPoint at = f.canvas->mapTo(f.window(), f.onCanvas({80, 40}));
+        QWidget* editor = f.canvas->findChild<QLineEdit*>();
+        // A click that no second one follows edits the text.
+        f.click({80, 40});
+        QTRY_VERIFY(editor->hasFocus());
+        QTest::keyClick(editor, Qt::Key_Escape);
+
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int interval = hints->mouseDoubleClickInterval();
+        // However long the loop runs, the second click then still makes a double click.
+        hints->setMouseDoubleClickInterval(std::numeric_limits<int>::max());
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        const bool editorShown = editor->isVisible();
+        QTest::mouseClick(window, Qt::LeftButton, {}, at);
+        hints->setMouseDoubleClickInterval(interval);
+        QVERIFY(!editorShown);
+        QCOMPARE(QApplication::focusWidget(), f.edit());
+        const QVector<IKJSFunction*> functions = itemsOf(f.module->project()->functions());
+        QCOMPARE(functions.size(), 1);
+        QCOMPARE(fromWide(functions.first()->name()), "UserForm1_CommandButton1_Click");
+        QCOMPARE(button->caption(), "CommandButton1");
     }
 
     void pastesAtTheLastClickUnderNewNames()
@@ -299,6 +333,7 @@ private slots:
         DesignerFixture f;
         f.drop(ctLabel, {20, 20});
         f.click({80, 40});
+        QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
         QTest::keyClicks(QApplication::focusWidget(), "x");
         const QPointer<QWidget> canvas = f.canvas;
         f.module->remove();

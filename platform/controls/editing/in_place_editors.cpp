@@ -48,7 +48,6 @@ void KxJsTextEditor::show(KJsControlData* control, const QPoint* point, qreal zo
     m_control = control->weak_from_this();
     m_originalText = control->text();
     m_zoom = zoom;
-    m_pressed = false;
 
     // A sheet, as the window's own would override a palette.
     setStyleSheet(QStringLiteral("QLineEdit { border: none; background: %1; color: %2; }")
@@ -123,23 +122,6 @@ void KxJsTextEditor::focusOutEvent(QFocusEvent* event)
     }
     if (event->reason() != Qt::PopupFocusReason && !m_control.expired())
         finish();
-}
-
-void KxJsTextEditor::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = true;
-    QLineEdit::mousePressEvent(event);
-}
-
-void KxJsTextEditor::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    if (m_pressed) {
-        QLineEdit::mouseDoubleClickEvent(event);
-        return;
-    }
-    // The first of the two clicks opened the editor: the double click was meant for the canvas.
-    finish();
-    event->ignore();
 }
 
 KxOrvComboBoxPopupWidget::KxOrvComboBoxPopupWidget(QWidget* canvas)

@@ -15,6 +15,8 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/selection.h"
 
+#include <QTimer>
+
 namespace {
 
 constexpr qreal kZoom = 1.0;
@@ -31,6 +33,7 @@ KxOrvFormMdiChild::KxOrvFormMdiChild(IKOrvModuleWindow* window, QWidget* parent)
     , m_window(window)
     , m_textEditor(new KxJsTextEditor(this))
     , m_commands(std::make_unique<KOrvCommandsManager>(this))
+    , m_clickEditTimer(new QTimer(this))
 {
     setProperty("qtspyName", QStringLiteral("KxOrvFormMdiChild-%1").arg(fromWide(formModule()->name())));
     m_window->advise(kEditorSink, this);
@@ -49,6 +52,8 @@ KxOrvFormMdiChild::KxOrvFormMdiChild(IKOrvModuleWindow* window, QWidget* parent)
         main->propertyEditor()->setEditorsDisabled(false);
 
     connect(m_textEditor, &KxJsTextEditor::editingFinished, this, &KxOrvFormMdiChild::onEditTextFinished);
+    m_clickEditTimer->setSingleShot(true);
+    connect(m_clickEditTimer, &QTimer::timeout, this, &KxOrvFormMdiChild::editOnClick);
     new GestureToMouseHelper(this, GestureToMouseHelper::AllGestures);
 }
 
@@ -266,6 +271,7 @@ void KxOrvFormMdiChild::focusInEvent(QFocusEvent* event)
 void KxOrvFormMdiChild::focusOutEvent(QFocusEvent* event)
 {
     m_pressed = false;
+    m_clickEditTimer->stop();
     if (m_window) {
         selection()->setStartSelectPoint({});
         selection()->setStartStretchPoint({});

@@ -24,6 +24,7 @@ class KxOrvComboBoxPopupWidget;
 class KxOrvMainWindow;
 class QDialog;
 class QStyleOptionTitleBar;
+class QTimer;
 
 // Sent by the host to learn whether a mouse event lies over a canvas.
 struct KGlobalPointQueryEvent : QEvent
@@ -143,6 +144,8 @@ private:
     void beginGesture(KJsControlData* hit, KORVContainType part, const QPoint& point);
     void finishGesture(QMouseEvent* formEvent, const QPoint& pressPoint, bool insideForm);
     void finishBand(QMouseEvent* formEvent, bool held);
+    bool isClickToEdit(const QPoint& formPoint) const;
+    void editOnClick();
     void resetGesture();
     void showContextMenu(const QPoint& formPoint, const QPoint& globalPoint);
     void hoverContainer(QMouseEvent* formEvent);
@@ -171,4 +174,8 @@ private:
     bool m_duplicateAllowed = true;
     bool m_closeButtonHover = false;
     QPoint m_lastPosition;
+    // A click on the control whose text is entered edits that text once the click has proved not to be the first
+    // of a double click, which writes the control's procedure.
+    QTimer* m_clickEditTimer;
+    QPoint m_clickEditPoint;
 };

@@ -13,7 +13,9 @@
 #include "host/shell/scaling.h"
 #include "mainwindow/main_window.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -66,6 +68,7 @@ void KxOrvFormMdiChild::mousePressEvent(QMouseEvent* event)
     if (!m_window)
         return;
     m_textEditor->finish();
+    m_clickEditTimer->stop();
     selection()->setNeedUpdatePixmap(true);
     m_pressed = true;
     // The key's own events go elsewhere while the canvas lacks the focus or a drag runs.
@@ -179,11 +182,27 @@ void KxOrvFormMdiChild::finishGesture(QMouseEvent* formEvent, const QPoint& pres
     if (!selection()->startStretchPoint().isNull() && (deliberate || !insideForm))
         m_commands->stretch(selection(), point);
 
-    const QVector<KJsControlData*> selected = selection()->currentSelected();
-    if (selected.size() == 1 && selected.first()->isContain(point) != hitOutside
-        && selected.first()->editState() == editEntered) {
-        root()->view()->editOnClick(formEvent, selection());
+    // An editor that came up at once would lie under the pointer and take the second click of a double click.
+    if (isClickToEdit(point)) {
+        m_clickEditPoint = point;
+        m_clickEditTimer->start(QApplication::doubleClickInterval());
     }
+}
+
+bool KxOrvFormMdiChild::isClickToEdit(const QPoint& formPoint) const
+{
+    const QVector<KJsControlData*> selected = selection()->currentSelected();
+    return selected.size() == 1 && selected.first()->isContain(formPoint) != hitOutside
+           && selected.first()->editState() == editEntered;
+}
+
+void KxOrvFormMdiChild::editOnClick()
+{
+    // The selection may have changed in the meantime, by keys or by a command.
+    if (!m_window || !isClickToEdit(m_clickEditPoint))
+        return;
+    QMouseEvent formEvent(QEvent::MouseButtonRelease, m_clickEditPoint, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    root()->view()->editOnClick(&formEvent, selection());
 }
 
 void KxOrvFormMdiChild::finishBand(QMouseEvent* formEvent, bool held)
@@ -230,6 +249,10 @@ void KxOrvFormMdiChild::showContextMenu(const QPoint& formPoint, const QPoint& g
 
 void KxOrvFormMdiChild::mouseDoubleClickEvent(QMouseEvent*)
 {
+    // Qt delivers no press for the second click of a double click, and its release must not edit the text either.
+    m_clickEditTimer->stop();
+    if (m_window)
+        selection()->setEntered(false);
     viewCode(formModule());
 }
 

@@ -29,14 +29,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     std::weak_ptr<KJsControlData> m_control;
     QString m_originalText;
     qreal m_zoom = 1.0;
-    bool m_pressed = false;
 };
 
 // The drop-down list of a ComboBox; the chosen item becomes the control's text.
