@@ -4,6 +4,7 @@
 #include "host/shell/skin.h"
 #include "host/shell/theme.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -52,9 +53,32 @@ KxOrvDockWidget::KxOrvDockWidget(QWidget* parent)
         connect(skin, &KAppSkin::skinChanged, this, &KxOrvDockWidget::onThemeChanged);
 }
 
-void KxOrvDockWidget::onFloatingChanged(bool floating)
+bool KxOrvDockWidget::event(QEvent* event)
 {
-    const bool custom = floating && KDrawHelper::isDarkSkin();
+    const bool handled = QDockWidget::event(event);
+    // After the release, Qt has ended the drag, if there was one.
+    const bool isMouse = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove;
+    if (m_titleBarWaits && isMouse && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        m_titleBarWaits = false;
+        chooseTitleBar();
+    }
+    return handled;
+}
+
+// Qt tells of a drag's undocking from the middle of it. Another title bar now would change the window once more, and
+// the resize grip that Qt then makes, which never saw the press, would take the release that ends the drag: the main
+// window's layout would stay half way through it, with the dock in two places, and the next restore of a layout would
+// free the dock's item twice. So the choice waits for the button.
+void KxOrvDockWidget::onFloatingChanged(bool)
+{
+    m_titleBarWaits = QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (!m_titleBarWaits)
+        chooseTitleBar();
+}
+
+void KxOrvDockWidget::chooseTitleBar()
+{
+    const bool custom = isFloating() && KDrawHelper::isDarkSkin();
     if (custom && !m_titleBar) {
         m_titleBar = new KxOrvDockWidgetTitleBar(this);
         m_titleBar->setTitle(windowTitle());

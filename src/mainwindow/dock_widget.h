@@ -28,10 +28,17 @@ class KxOrvDockWidget : public QDockWidget
 public:
     explicit KxOrvDockWidget(QWidget* parent);
 
+protected:
+    bool event(QEvent* event) override;
+
 private slots:
     void onFloatingChanged(bool floating);
     void onThemeChanged();
 
 private:
+    void chooseTitleBar();
+
     KxOrvDockWidgetTitleBar* m_titleBar = nullptr;
+    /// The title bar is chosen once no mouse button is held any more.
+    bool m_titleBarWaits = false;
 };

@@ -98,6 +98,42 @@ private slots:
         QCOMPARE(dock->geometry(), placed);
     }
 
+    void aDockDraggedIntoAGapDocksThere_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true; // where the dock gets a title bar of our own as it leaves its place
+    }
+
+    // A drag whose release went astray left the layout half way through it, and the next drag of a dock made that the
+    // layout's state to come back to, with one dock in it twice: a layout switch then freed its item twice.
+    void aDockDraggedIntoAGapDocksThere()
+    {
+        QFETCH(bool, dark);
+        EditorFixture editor;
+        KAppSkin::current()->setDark(dark);
+        KxOrvMainWindow* window = editor.window();
+        QWindow* handle = window->windowHandle();
+        const auto drag = [handle](const QDockWidget* dock, QPoint to) {
+            const QPoint title = dock->pos() + QPoint(14, 6);
+            QTest::mouseMove(handle, title);
+            QTest::mousePress(handle, Qt::LeftButton, {}, title);
+            QTest::mouseMove(handle, to);
+            QTest::mouseRelease(handle, Qt::LeftButton, {}, to);
+        };
+
+        drag(window->projectDock(), window->commandDock()->geometry().center());
+        QVERIFY(!window->projectDock()->isFloating() && !QWidget::mouseGrabber());
+        QCOMPARE(window->dockWidgetArea(window->projectDock()), Qt::BottomDockWidgetArea);
+
+        drag(window->commandDock(), window->mainMdiArea()->geometry().center());
+        QVERIFY(window->commandDock()->isFloating());
+        QCOMPARE(window->commandDock()->titleBarWidget() != nullptr, dark);
+        editor.ide().notify(HostNotify::EnterDebugLayout);
+        editor.ide().notify(HostNotify::LeaveDebugLayout);
+        QCOMPARE(window->dockWidgetArea(window->projectDock()), Qt::BottomDockWidgetArea);
+    }
+
     void dockSizesSurviveARestart()
     {
         EditorFixture editor;
