@@ -13,6 +13,8 @@
 #include <QCryptographicHash>
 #include <QLineEdit>
 
+#include <functional>
+
 namespace {
 
 // Every change of the tree is watched by Qt's model tester.
@@ -48,6 +50,22 @@ public:
         return rows.join(' ');
     }
 
+    // Every node, shown or not, as "text" with + when expanded, * when current and ! when selected.
+    QString state(const QModelIndex& parent = {}) const
+    {
+        QStringList rows;
+        for (int row = 0; row < model()->rowCount(parent); ++row) {
+            const QModelIndex index = model()->index(row, 0, parent);
+            QString text = index.data().toString();
+            text += view()->isExpanded(index) ? "+" : "";
+            text += index == view()->currentIndex() ? "*" : "";
+            text += view()->selectionModel()->isSelected(index) ? "!" : "";
+            const QString children = state(index);
+            rows.append(text + (children.isEmpty() ? "" : '[' + children + ']'));
+        }
+        return rows.join(' ');
+    }
+
     QModelIndex node(const QString& name) const
     {
         return model()->match(model()->index(0, 0), Qt::EditRole, name, 1, Qt::MatchRecursive).value(0);
@@ -58,6 +76,7 @@ public:
     // Leaves the focus in the tree.
     void click(const QString& name) const
     {
+        view()->scrollTo(node(name));
         QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(node(name)).center());
         view()->setFocus();
     }
@@ -147,6 +166,113 @@ private slots:
         QVERIFY(rig.trigger(cmdToggleFolders));
         QCOMPARE(rig.shown(), "A[Sources[ACode Module1] Forms[AForm]] B");
         QCOMPARE(rig.current(), "AForm");
+    }
+
+    // What the user sees after each step that the host takes: the order of the nodes, their texts, which are
+    // expanded, and the current and selected node.
+    void keepsOrderTextsAndCurrentNodeThroughEachStep()
+    {
+        ExplorerRig rig;
+        const auto open = [&rig](const QString& name, const QVector<ModuleData>& modules, const QByteArray& password) {
+            ProjectData data;
+            data.name = name;
+            data.modules = modules;
+            data.lock = !password.isEmpty();
+            if (data.lock)
+                data.digest = QCryptographicHash::hash(password, QCryptographicHash::Sha256).toHex();
+            return &rig.ide().addDocument(data)->project();
+        };
+        const auto module = [&rig](const QString& name) { return KTreeModel::itemAt(rig.node(name))->module(); };
+
+        const struct
+        {
+            const char* step;
+            std::function<void()> take;
+            QString expected;
+        } steps[] = {
+            {"open a project with code modules and a form",
+             [&] {
+                 open("A",
+                      {{"One", ModuleKind::Code, {}}, {"Dialog", ModuleKind::Form, {}}, {"Two", ModuleKind::Code, {}}},
+                      {});
+             },
+             "A (%1)+[Sources+[One*! Two] Forms+[Dialog]]"},
+            {"open a locked project",
+             [&] {
+                 open("B", {{"BCode", ModuleKind::Code, {}}, {"BForm", ModuleKind::Form, {}}}, "secret");
+             },
+             "A (%1)+[Sources+[One Two] Forms+[Dialog]] B (%2)*![Sources[BCode] Forms[BForm]]"},
+            {"insert a module",
+             [&] {
+                 rig.click("Two");
+                 QVERIFY(rig.trigger(cmdInsertModule));
+             },
+             "A (%1)+[Sources+[One Two Module1*!] Forms+[Dialog]] B (%2)[Sources[BCode] Forms[BForm]]"},
+            {"insert a form",
+             [&] {
+                 rig.click("One");
+                 QVERIFY(rig.trigger(cmdInsertUserForm));
+             },
+             "A (%1)+[Sources+[One Two Module1] Forms+[Dialog UserForm1*!]] B (%2)[Sources[BCode] Forms[BForm]]"},
+            {"rename a module", [&] { rig.rename("One", "Zeta"); },
+             "A (%1)+[Sources+[Zeta*! Two Module1] Forms+[Dialog UserForm1]] B (%2)[Sources[BCode] Forms[BForm]]"},
+            {"rename a project", [&] { rig.rename("A", "Budget"); },
+             "Budget (%1)+*![Sources+[Zeta Two Module1] Forms+[Dialog UserForm1]] B (%2)[Sources[BCode] Forms[BForm]]"},
+            {"remove the current module",
+             [&] {
+                 rig.click("Two");
+                 module("Two")->remove();
+             },
+             "Budget (%1)+[Sources+[Zeta Module1*!] Forms+[Dialog UserForm1]] B (%2)[Sources[BCode] Forms[BForm]]"},
+            {"remove another module",
+             [&] {
+                 rig.click("Zeta");
+                 module("Dialog")->remove();
+             },
+             "Budget (%1)+[Sources+[Zeta*! Module1] Forms+[UserForm1]] B (%2)[Sources[BCode] Forms[BForm]]"},
+            {"unlock a project",
+             [&] {
+                 const ModalResponder unlock([](QWidget* dialog) {
+                     QTest::keyClicks(dialog->findChild<QLineEdit*>(), "secret");
+                     QTest::keyClick(dialog, Qt::Key_Return);
+                 });
+                 rig.click("B");
+                 QTest::keyClick(rig.view(), Qt::Key_Right);
+             },
+             "Budget (%1)+[Sources+[Zeta Module1] Forms+[UserForm1]] B (%2)+*![Sources[BCode] Forms[BForm]]"},
+            {"a project becomes unviewable",
+             [&] {
+                 open("C", {{"CCode", ModuleKind::Code, {}}}, {})->setViewable(false);
+                 rig.view()->collapse(rig.node("C"));
+             },
+             "Budget (%1)+[Sources+[Zeta Module1] Forms+[UserForm1]] B (%2)+[Sources[BCode] Forms[BForm]] C "
+             "(%3)[Sources+[CCode*!] Forms]"},
+            {"hide the folders",
+             [&] {
+                 rig.click("Zeta");
+                 QVERIFY(rig.trigger(cmdToggleFolders));
+             },
+             "Budget (%1)+[Zeta*! Module1 UserForm1] B (%2)+[BCode BForm] C (%3)[CCode]"},
+            {"add a module without folders", [&] { QVERIFY(rig.trigger(cmdInsertModule)); },
+             "Budget (%1)+[Zeta Module1 UserForm1 Module2*!] B (%2)+[BCode BForm] C (%3)[CCode]"},
+            {"show the folders",
+             [&] {
+                 rig.click("BCode");
+                 QVERIFY(rig.trigger(cmdToggleFolders));
+             },
+             "Budget (%1)+[Sources+[Zeta Module1 Module2] Forms+[UserForm1]] B (%2)+[Sources+[BCode*!] Forms+[BForm]] "
+             "C (%3)[Sources[CCode] Forms]"},
+        };
+        for (const auto& step : steps) {
+            step.take();
+            QCoreApplication::sendPostedEvents();
+            // %1, %2, ... stand for the names of the open documents.
+            QString expected = step.expected;
+            const QVector<Document*> documents = rig.ide().documents();
+            for (int number = documents.size(); number >= 1; --number)
+                expected.replace('%' + QString::number(number), documentName(documents[number - 1]));
+            QVERIFY2(rig.state() == expected, qPrintable(QString("%1: %2").arg(step.step, rig.state())));
+        }
     }
 
     void opensAndActivatesModules()
