@@ -285,6 +285,8 @@ void Project::show()
 
 void Project::close()
 {
+    // The editor then lets the modules' rows go with the project's, in one step rather than one by one.
+    m_closing = true;
     // All windows first, so that closing one does not bring up another of this project.
     for (Module* module : m_modules.objects())
         module->markClosing();
