@@ -19,6 +19,8 @@ constexpr int kTries = 3;
 constexpr double kAllowedRatio = 1.5 * kGrowth;
 /// Every so many modules, one is a form.
 constexpr int kFormEvery = 50;
+/// Enough new modules that their names, not the windows they open, decide the time.
+constexpr int kInserts = 10;
 
 /// The processor time of this thread, in which the editor and the workbench do all their work; other programs on the
 /// machine hardly change it.
@@ -111,6 +113,25 @@ class LargeDocumentTest : public QObject
         return seconds;
     }
 
+    /// A few modules, each inserted as the menu does it and shown, under the first free names.
+    double insertingSeconds(EditorFixture& editor, const QString& path, int moduleCount)
+    {
+        Document* document = open(editor, path, moduleCount);
+        tree(editor)->setFocus();
+        const double start = threadSeconds();
+        for (int insert = 1; insert <= kInserts && !QTest::currentTestFailed(); ++insert) {
+            [&] {
+                QVERIFY(editor.trigger(cmdInsertModule));
+                settle();
+                QCOMPARE(tree(editor)->currentIndex().data().toString(),
+                         QStringLiteral("Module%1").arg(moduleCount + insert));
+            }();
+        }
+        const double seconds = threadSeconds() - start;
+        close(editor, document);
+        return seconds;
+    }
+
 private slots:
     void stepsTakeTimeInProportionToTheModules_data()
     {
@@ -119,6 +140,7 @@ private slots:
         QTest::newRow("opening") << &LargeDocumentTest::openingSeconds << kFewModules;
         // Each module that goes costs much in itself, so only larger numbers show a walk over all of them.
         QTest::newRow("closing") << &LargeDocumentTest::closingSeconds << 4 * kFewModules;
+        QTest::newRow("inserting") << &LargeDocumentTest::insertingSeconds << kFewModules;
     }
 
     void stepsTakeTimeInProportionToTheModules()

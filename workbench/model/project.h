@@ -87,6 +87,8 @@ private:
         IKJSModuleBase* add(ModuleKind kind, int options) override;
 
         QVector<Module*> objects() const { return m_owned.objects(); }
+        /// The stem followed by the smallest number from 1 up that makes a name no module has.
+        QString firstFreeName(const QString& stem) const;
         Module* append(std::unique_ptr<Module> module);
         std::unique_ptr<Module> take(Module* module);
 
