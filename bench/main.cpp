@@ -51,6 +51,7 @@ constexpr Measure measures[] = {
     {"step", measureStep, fewSamples, once},
     {"form", measureForm, fewSamples, once},
     {"open-modules", measureOpenModules, slowSamples, once},
+    {"close-modules", measureCloseModules, slowSamples, once},
     {"start", measureStart, fewSamples, once},
 };
 

@@ -23,4 +23,5 @@ Samples measureComplete(BenchEditor& editor, const QString& code, int count);
 Samples measureStep(BenchEditor& editor, const QString& code, int count);
 Samples measureForm(BenchEditor& editor, const QString& code, int count);
 Samples measureOpenModules(BenchEditor& editor, const QString& code, int count);
+Samples measureCloseModules(BenchEditor& editor, const QString& code, int count);
 Samples measureStart(BenchEditor& editor, const QString& code, int count);

@@ -243,3 +243,32 @@ Samples measureOpenModules(BenchEditor& editor, const QString& /*code*/, int cou
     }
     return samples;
 }
+
+// From the close of the document until the emptied project tree has painted and the window takes events again.
+Samples measureCloseModules(BenchEditor& editor, const QString& /*code*/, int count)
+{
+    const QTemporaryDir folder;
+    const QString path = writeDocumentOfModules(folder);
+    Ide& ide = editor.workbench().ide();
+    QWidget* tree = static_cast<QAbstractItemView*>(findWidget(editor.window(), "KTreeView"))->viewport();
+
+    Samples samples;
+    while (samples.count() < count) {
+        for (Document* document : ide.documents())
+            ide.closeDocument(document);
+        Document* document = editor.workbench().actions().open(path);
+        if (!document || document->project().modules()->count() != documentModuleCount)
+            throw BenchError("the document of modules did not open whole");
+        settle();
+        const PaintProbe probe(tree);
+        QElapsedTimer timer;
+        timer.start();
+        ide.closeDocument(document);
+        if (!ide.documents().isEmpty())
+            throw BenchError("the document of modules did not close");
+        waitUntil("the project tree's paint", [&probe] { return probe.hasPainted(); });
+        waitUntilResponsive();
+        samples.add(timer);
+    }
+    return samples;
+}

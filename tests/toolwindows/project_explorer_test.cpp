@@ -142,6 +142,66 @@ private slots:
         rig.explorer()->disconnect(this);
     }
 
+    void closingADocumentLeavesTheOthersAsTheyWere_data()
+    {
+        QTest::addColumn<bool>("folders");
+        QTest::addColumn<QString>("closed");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("currentAfter");
+        const QString a = "A[Sources[ACode ATools] Forms[AForm]]";
+        const QString b = "B[Sources[BCode BTools] Forms[BForm]]";
+        QTest::newRow("a module of the last") << true << "B"
+                                              << "BTools" << a << "A";
+        QTest::newRow("a form of the first") << true << "A"
+                                             << "AForm" << b << "B";
+        QTest::newRow("a folder") << true << "A"
+                                  << "Sources" << b << "B";
+        QTest::newRow("the project") << true << "B"
+                                     << "B" << a << "A";
+        QTest::newRow("in the other") << true << "B"
+                                      << "ACode" << a << "A";
+        QTest::newRow("without folders") << false << "A"
+                                         << "ACode"
+                                         << "B[BCode BForm BTools]"
+                                         << "B";
+    }
+
+    void closingADocumentLeavesTheOthersAsTheyWere()
+    {
+        QFETCH(bool, folders);
+        QFETCH(QString, closed);
+        QFETCH(QString, current);
+        ExplorerRig rig;
+        Document* closing = nullptr;
+        QList<IKJSModuleCode*> codes;
+        for (const QString name : {"A", "B"}) {
+            Project& project = rig.addNamedProject(name);
+            project.addModule({name + "Tools", ModuleKind::Code, {}});
+            if (name == closed) {
+                closing = rig.ide().documents().last();
+                for (CodeModule* code : project.codeModules())
+                    codes.append(code);
+            }
+        }
+        if (!folders) {
+            rig.click("A");
+            QVERIFY(rig.trigger(cmdToggleFolders));
+        }
+        QList<IKJSModuleCode*> destroyed;
+        connect(rig.explorer(), &KxOrvProjectExploreWidget::codeModuleDestroy, this,
+                [&](IKJSModuleCode* module) { destroyed.append(module); });
+        rig.click(current);
+        QCOMPARE(rig.current(), current);
+
+        rig.ide().closeDocument(closing);
+        QTEST(rig.shown(), "shown");
+        QTEST(rig.current(), "currentAfter");
+        QCOMPARE(rig.view()->selectionModel()->selectedIndexes(), {rig.view()->currentIndex()});
+        QCOMPARE(destroyed, codes);
+        rig.explorer()->disconnect(this);
+    }
+
     void insertsIntoTheCurrentNodesProjectAndTogglesFolders()
     {
         ExplorerRig rig;

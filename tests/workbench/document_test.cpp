@@ -234,6 +234,31 @@ private slots:
         QVERIFY(editor.edit());
     }
 
+    void aNewModuleTakesTheFirstFreeName_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("none") << QStringList() << int(ModuleKind::Code) << "Module1";
+        QTest::newRow("a gap") << QStringList({"Module1", "Module3"}) << int(ModuleKind::Code) << "Module2";
+        QTest::newRow("letter case") << QStringList({"MODULE1", "module2"}) << int(ModuleKind::Code) << "Module3";
+        QTest::newRow("a form's name") << QStringList({"Module1", "UserForm1"}) << int(ModuleKind::Form) << "UserForm2";
+        QTest::newRow("other stems") << QStringList({"Module01", "UserForm1"}) << int(ModuleKind::Code) << "Module1";
+    }
+
+    void aNewModuleTakesTheFirstFreeName()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, kind);
+        EditorFixture editor;
+        ProjectData data;
+        for (const QString& name : qAsConst(names))
+            data.modules.append({name, ModuleKind::Code, {}});
+        Project& project = editor.ide().addDocument(data)->project();
+        IKJSModuleBase* added = project.modules()->add(ModuleKind(kind), 0);
+        QTEST(fromWide(added->name()), "chosen");
+    }
+
     void aClosedProjectTakesNoNewFunction()
     {
         EditorFixture editor;

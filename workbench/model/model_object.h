@@ -7,8 +7,8 @@
 #include <QRect>
 
 #include <algorithm>
+#include <deque>
 #include <memory>
-#include <vector>
 
 /// A host object that answers QueryInterface for `Faces`. References are not counted: an object that leaves the model
 /// goes to Ide::retire, which keeps it until no caller can still hold it.
@@ -62,7 +62,8 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<Object>> m_objects;
+    // A project that closes takes its modules from the front, one after another.
+    std::deque<std::unique_ptr<Object>> m_objects;
 };
 
 /// What the editor has reported about one of its windows.

@@ -9,6 +9,7 @@
 #include "model/text_file.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -66,10 +67,19 @@ std::unique_ptr<Module> Project::Modules::take(Module* module)
 IKJSModuleBase* Project::Modules::add(ModuleKind kind, int)
 {
     const QString stem = kind == ModuleKind::Form ? QStringLiteral("UserForm") : QStringLiteral("Module");
+    return m_project.addModule({firstFreeName(stem), kind, {}});
+}
+
+QString Project::Modules::firstFreeName(const QString& stem) const
+{
+    // The names are gathered once: a project of n modules would otherwise be walked for each of up to n + 1 numbers.
+    QSet<QString> taken;
+    for (const Module* module : objects())
+        taken.insert(moduleNameKey(module->moduleName()));
     int number = 1;
-    while (!m_project.acceptsModuleName(stem + QString::number(number), nullptr))
+    while (taken.contains(moduleNameKey(stem + QString::number(number))))
         ++number;
-    return m_project.addModule({stem + QString::number(number), kind, {}});
+    return stem + QString::number(number);
 }
 
 IKJSFunction* Project::Functions::find(const WChar* name)
@@ -285,6 +295,8 @@ void Project::show()
 
 void Project::close()
 {
+    // The editor then lets the modules' rows go with the project's, in one step rather than one by one.
+    m_closing = true;
     // All windows first, so that closing one does not bring up another of this project.
     for (Module* module : m_modules.objects())
         module->markClosing();

@@ -39,6 +39,8 @@ public:
     FileResult insertFile(const QString& path, IKJSModuleBase* module, QString* name) override;
     HRESULT setRunMode(bool run) override;
     bool isRunMode() override { return m_runMode; }
+    /// From the start of close(), while its modules go.
+    bool isClosing() override { return m_closing || ModelObject::isClosing(); }
     /// A dialog may still hold a project that has closed.
     bool isViewable() override { return m_viewable && !isClosing(); }
     bool macrosEnabled() override { return m_macrosEnabled; }
@@ -54,7 +56,7 @@ public:
     void setMacrosEnabled(bool enabled);
     /// Makes this the current project, with its preferred module shown unless it is locked.
     void show();
-    /// Takes the modules away, one by one, and announces Closing.
+    /// Takes the modules away, one by one, and announces Closing; the project reports itself closing all along.
     void close();
 
     QVector<CodeModule*> codeModules() const;
@@ -85,6 +87,8 @@ private:
         IKJSModuleBase* add(ModuleKind kind, int options) override;
 
         QVector<Module*> objects() const { return m_owned.objects(); }
+        /// The stem followed by the smallest number from 1 up that makes a name no module has.
+        QString firstFreeName(const QString& stem) const;
         Module* append(std::unique_ptr<Module> module);
         std::unique_ptr<Module> take(Module* module);
 
@@ -130,4 +134,5 @@ private:
     bool m_runMode = true;
     bool m_viewable = true;
     bool m_macrosEnabled = true;
+    bool m_closing = false;
 };

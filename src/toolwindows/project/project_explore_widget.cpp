@@ -10,6 +10,19 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+namespace {
+
+bool contains(const KTreeItem* node, const QModelIndex& index)
+{
+    for (const KTreeItem* above = KTreeModel::itemAt(index); above; above = above->parent) {
+        if (above == node)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 KxOrvProjectExploreWidget::KxOrvProjectExploreWidget(QWidget* parent)
     : QWidget(parent)
     , KOrvProjectCoreNotify(parent)
@@ -128,6 +141,10 @@ void KxOrvProjectExploreWidget::removeItem(KTreeItem* item)
 {
     if (item->kind != KTreeItem::Project)
         return;
+    // The current row leaves the project through its node, as when the module rows went first, so that the view
+    // tells the property editor.
+    if (contains(item, m_treeView->currentIndex()))
+        m_treeView->setCurrentIndex(m_model->indexOf(item));
     m_model->removeNode(item);
     selectLastProject();
 }
@@ -160,7 +177,11 @@ int KxOrvProjectExploreWidget::onModuleRemoved(IKCoreObject* subject)
     const auto module = queryInterface<IKJSModuleBase>(subject);
     if (!module)
         return 0;
-    m_model->removeNode(m_model->findModuleNode(module->project()->hostDocument(), module->id()));
+    // A closing project's module rows go with its own. One by one, each would have the view pick a new current row
+    // and lay the whole tree out again.
+    IKJSProject* project = module->project();
+    if (!project->isClosing())
+        m_model->removeNode(m_model->findModuleNode(project->hostDocument(), module->id()));
     if (const auto code = queryInterface<IKJSModuleCode>(subject))
         emit codeModuleDestroy(code);
     return 1;
