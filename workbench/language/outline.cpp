@@ -41,6 +41,8 @@ private:
     bool is(int index, TokenKind expected) const { return kind(index) == expected; }
     bool startsArrowFunction(int index) const;
     bool startsStatement(int keyword) const;
+    /// Whether the `function` keyword stands after the key of an object literal, as in `key: function () {}`.
+    bool isKeyOfFunction(int keyword) const;
     int lastTokenOfBody(int body) const;
     std::optional<int> constructorIn(int brace) const;
     ValueHint valueAt(int index) const;
@@ -145,11 +147,20 @@ void OutlineBuilder::visitParenthesis(int index)
         const bool afterKeyword = is(index - 1, TokenKind::Function) || is(star - 1, TokenKind::Function);
         if (is(index - 1, TokenKind::Identifier) && is(index - 2, TokenKind::Function))
             m_outline.scopes[scope].thisOwner = m_tokens[index - 1].text;
-        // A name or a computed key with no keyword before it.
+        // A name or a computed key with no keyword before it, or a function given to a key of an object.
         m_outline.scopes[scope].isMethod =
-            !afterKeyword && (isWord(kind(index - 1)) || is(index - 1, TokenKind::RightBracket));
+            afterKeyword ? isKeyOfFunction(is(index - 1, TokenKind::Function) ? index - 1 : star - 1)
+                         : isWord(kind(index - 1)) || is(index - 1, TokenKind::RightBracket);
         declarePattern(index + 1, closing, scope);
     }
+}
+
+bool OutlineBuilder::isKeyOfFunction(int keyword) const
+{
+    const int colon = is(keyword - 1, TokenKind::Async) ? keyword - 2 : keyword - 1;
+    const TokenKind key = kind(colon - 1);
+    return is(colon, TokenKind::Colon) && !is(colon - 2, TokenKind::Case)
+           && (isWord(key) || isOneOf(key, TokenKind::String, TokenKind::RightBracket));
 }
 
 void OutlineBuilder::visitBrace(int index)

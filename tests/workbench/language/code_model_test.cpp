@@ -122,6 +122,8 @@ private slots:
         addRow("kept for eval", "function f(a) { eval('1'); g((x) => { ¦ }) }", "a x");
         addRow("accessor", "const o = { get size() { let s; ¦ } }", "s this");
         addRow("constructor", "class C { constructor(x) { ¦ } }", "this x");
+        addRow("function of a key", "const o = { run: async function (a) { ¦ } }", "a this");
+        addRow("function in a case", "switch (k) { case x: function f(a) { ¦ } }", "a");
         addRow("callback in a method", "class C { run() { g(() => { let x; ¦ }) } }", "x");
         addRow("generator", "function* g(a) { ¦ }", "a");
         addRow("no semicolons", "function f() {\nlet a = g(1, 2),\nb = 3\nh(), i\n¦}", "a b");
