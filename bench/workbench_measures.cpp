@@ -218,6 +218,24 @@ Samples measureStart(BenchEditor& /*editor*/, const QString& /*code*/, int count
     return samples;
 }
 
+namespace {
+
+void closeDocuments(Ide& ide)
+{
+    for (Document* document : ide.documents())
+        ide.closeDocument(document);
+}
+
+Document* openDocumentOfModules(BenchEditor& editor, const QString& path)
+{
+    Document* document = editor.workbench().actions().open(path);
+    if (!document || document->project().modules()->count() != documentModuleCount)
+        throw BenchError("the document of modules did not open whole");
+    return document;
+}
+
+} // namespace
+
 // From the start of reading the file until the project tree has painted and the window takes events again.
 Samples measureOpenModules(BenchEditor& editor, const QString& /*code*/, int count)
 {
@@ -228,15 +246,12 @@ Samples measureOpenModules(BenchEditor& editor, const QString& /*code*/, int cou
 
     Samples samples;
     while (samples.count() < count) {
-        for (Document* document : ide.documents())
-            ide.closeDocument(document);
+        closeDocuments(ide);
         settle();
         const PaintProbe probe(tree);
         QElapsedTimer timer;
         timer.start();
-        Document* document = editor.workbench().actions().open(path);
-        if (!document || document->project().modules()->count() != documentModuleCount)
-            throw BenchError("the document of modules did not open whole");
+        openDocumentOfModules(editor, path);
         waitUntil("the project tree's paint", [&probe] { return probe.hasPainted(); });
         waitUntilResponsive();
         samples.add(timer);
@@ -254,11 +269,8 @@ Samples measureCloseModules(BenchEditor& editor, const QString& /*code*/, int co
 
     Samples samples;
     while (samples.count() < count) {
-        for (Document* document : ide.documents())
-            ide.closeDocument(document);
-        Document* document = editor.workbench().actions().open(path);
-        if (!document || document->project().modules()->count() != documentModuleCount)
-            throw BenchError("the document of modules did not open whole");
+        closeDocuments(ide);
+        Document* document = openDocumentOfModules(editor, path);
         settle();
         const PaintProbe probe(tree);
         QElapsedTimer timer;
