@@ -4,10 +4,20 @@
 #include "host/shell/skin.h"
 #include "host/shell/theme.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+bool isButtonlessMouse(const QEvent* event)
+{
+    const bool isMouse = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove;
+    return isMouse && QGuiApplication::mouseButtons() == Qt::NoButton;
+}
+
+} // namespace
 
 KxOrvDockWidgetTitleBar::KxOrvDockWidgetTitleBar(QWidget* parent)
     : QWidget(parent)
@@ -57,23 +67,44 @@ bool KxOrvDockWidget::event(QEvent* event)
 {
     const bool handled = QDockWidget::event(event);
     // After the release, Qt has ended the drag, if there was one.
-    const bool isMouse = event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove;
-    if (m_titleBarWaits && isMouse && QGuiApplication::mouseButtons() == Qt::NoButton) {
-        m_titleBarWaits = false;
-        chooseTitleBar();
-    }
+    if (m_titleBarWaits && isButtonlessMouse(event))
+        endWaitForButton();
     return handled;
+}
+
+// The release that ends a drag of the dock comes to the dock. Others, such as the one after a double click on the title
+// that floats the dock or docks it again, may go to another window and reach no widget at all: they are seen here, and
+// the choice is made once they have been handled.
+bool KxOrvDockWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_titleBarWaits && isButtonlessMouse(event)) {
+        qApp->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &KxOrvDockWidget::endWaitForButton, Qt::QueuedConnection);
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 // Qt tells of a drag's undocking from the middle of it. Another title bar now would change the window once more, and
 // the resize grip that Qt then makes, which never saw the press, would take the release that ends the drag: the main
 // window's layout would stay half way through it, with the dock in two places, and the next restore of a layout would
-// free the dock's item twice. So the choice waits for the button.
+// free the dock's item twice. So the choice waits for the button, wherever it is released.
 void KxOrvDockWidget::onFloatingChanged(bool)
 {
-    m_titleBarWaits = QGuiApplication::mouseButtons() != Qt::NoButton;
-    if (!m_titleBarWaits)
+    if (QGuiApplication::mouseButtons() == Qt::NoButton) {
         chooseTitleBar();
+    } else if (!m_titleBarWaits) {
+        m_titleBarWaits = true;
+        qApp->installEventFilter(this);
+    }
+}
+
+void KxOrvDockWidget::endWaitForButton()
+{
+    if (!m_titleBarWaits)
+        return;
+    m_titleBarWaits = false;
+    qApp->removeEventFilter(this);
+    chooseTitleBar();
 }
 
 void KxOrvDockWidget::chooseTitleBar()

@@ -30,15 +30,17 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onFloatingChanged(bool floating);
     void onThemeChanged();
 
 private:
+    void endWaitForButton();
     void chooseTitleBar();
 
     KxOrvDockWidgetTitleBar* m_titleBar = nullptr;
-    /// The title bar is chosen once no mouse button is held any more.
+    /// The title bar is chosen once no mouse button is held any more; meanwhile the application is watched.
     bool m_titleBarWaits = false;
 };

@@ -140,7 +140,19 @@ void User::await(const QString& what, const std::function<bool()>& condition)
         return met || m_workbench.isRunning() != wasRunning;
     };
     if (!eventually(isDecided) || !met)
-        fail("Waited in vain for " + what);
+        fail("Waited in vain for " + what + endOfWorkbench());
+}
+
+/// Why the workbench is no longer running, if it is not: a wait that it cut short says so.
+QString User::endOfWorkbench() const
+{
+    if (m_workbench.isRunning())
+        return {};
+    if (m_workbench.error() == QProcess::FailedToStart)
+        return ", as the workbench failed to start: " + m_workbench.errorString();
+    if (m_workbench.exitStatus() == QProcess::CrashExit)
+        return QStringLiteral(", as the workbench ended by signal %1").arg(m_workbench.exitCode());
+    return QStringLiteral(", as the workbench ended with %1").arg(m_workbench.exitCode());
 }
 
 xcb_window_t User::awaitWindow(const QString& title)

@@ -59,6 +59,7 @@ private:
     xcb_window_t awaitFocus(const QString& what, const std::function<bool(xcb_window_t)>& isWanted);
     void settle();
     void fail(const QString& message);
+    QString endOfWorkbench() const;
 
     Desktop& m_desktop;
     const QTemporaryDir m_home;

@@ -134,6 +134,24 @@ private slots:
         QCOMPARE(window->dockWidgetArea(window->projectDock()), Qt::BottomDockWidgetArea);
     }
 
+    // A double click floats a dock or docks it again while the button is still down, and the release then goes to
+    // another window than the dock's: the title bar must still follow the dock's new place.
+    void aDoubleClickedTitleSuitsTheDocksNewPlace()
+    {
+        EditorFixture editor;
+        KAppSkin::current()->setDark(true);
+        QDockWidget* dock = editor.window()->projectDock();
+        const QPoint title(14, 6);
+
+        QTest::mouseDClick(editor.window()->windowHandle(), Qt::LeftButton, {}, dock->pos() + title);
+        QVERIFY(dock->isFloating());
+        QTRY_VERIFY(dock->titleBarWidget());
+
+        QTest::mouseDClick(dock->windowHandle(), Qt::LeftButton, {}, title);
+        QVERIFY(!dock->isFloating());
+        QTRY_VERIFY(!dock->titleBarWidget());
+    }
+
     void dockSizesSurviveARestart()
     {
         EditorFixture editor;
