@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 constexpr int localCount = 20;
@@ -234,24 +236,23 @@ Document* openDocumentOfModules(BenchEditor& editor, const QString& path)
     return document;
 }
 
-} // namespace
-
-// From the start of reading the file until the project tree has painted and the window takes events again.
-Samples measureOpenModules(BenchEditor& editor, const QString& /*code*/, int count)
+/// Times a change to the document of modules from its start until the project tree has painted and the window takes
+/// events again; `prepare` sets the scene before each sample, untimed.
+Samples measureTreeChange(BenchEditor& editor, int count, const std::function<void(const QString&)>& prepare,
+                          const std::function<void(const QString&)>& change)
 {
     const QTemporaryDir folder;
     const QString path = writeDocumentOfModules(folder);
-    Ide& ide = editor.workbench().ide();
     QWidget* tree = static_cast<QAbstractItemView*>(findWidget(editor.window(), "KTreeView"))->viewport();
 
     Samples samples;
     while (samples.count() < count) {
-        closeDocuments(ide);
+        prepare(path);
         settle();
         const PaintProbe probe(tree);
         QElapsedTimer timer;
         timer.start();
-        openDocumentOfModules(editor, path);
+        change(path);
         waitUntil("the project tree's paint", [&probe] { return probe.hasPainted(); });
         waitUntilResponsive();
         samples.add(timer);
@@ -259,28 +260,31 @@ Samples measureOpenModules(BenchEditor& editor, const QString& /*code*/, int cou
     return samples;
 }
 
-// From the close of the document until the emptied project tree has painted and the window takes events again.
+} // namespace
+
+// From the start of reading the file.
+Samples measureOpenModules(BenchEditor& editor, const QString& /*code*/, int count)
+{
+    Ide& ide = editor.workbench().ide();
+    return measureTreeChange(
+        editor, count, [&ide](const QString&) { closeDocuments(ide); },
+        [&editor](const QString& path) { openDocumentOfModules(editor, path); });
+}
+
+// From the close of the document.
 Samples measureCloseModules(BenchEditor& editor, const QString& /*code*/, int count)
 {
-    const QTemporaryDir folder;
-    const QString path = writeDocumentOfModules(folder);
     Ide& ide = editor.workbench().ide();
-    QWidget* tree = static_cast<QAbstractItemView*>(findWidget(editor.window(), "KTreeView"))->viewport();
-
-    Samples samples;
-    while (samples.count() < count) {
-        closeDocuments(ide);
-        Document* document = openDocumentOfModules(editor, path);
-        settle();
-        const PaintProbe probe(tree);
-        QElapsedTimer timer;
-        timer.start();
-        ide.closeDocument(document);
-        if (!ide.documents().isEmpty())
-            throw BenchError("the document of modules did not close");
-        waitUntil("the project tree's paint", [&probe] { return probe.hasPainted(); });
-        waitUntilResponsive();
-        samples.add(timer);
-    }
-    return samples;
+    Document* document = nullptr;
+    return measureTreeChange(
+        editor, count,
+        [&](const QString& path) {
+            closeDocuments(ide);
+            document = openDocumentOfModules(editor, path);
+        },
+        [&](const QString&) {
+            ide.closeDocument(document);
+            if (!ide.documents().isEmpty())
+                throw BenchError("the document of modules did not close");
+        });
 }
