@@ -240,6 +240,20 @@ void KxOrvCommandWidget::hideOverwriteCursor()
     }
 }
 
+bool KxOrvCommandWidget::showsLastLine() const
+{
+    return verticalScrollBar()->value() == verticalScrollBar()->maximum();
+}
+
+// A layout switch resizes the window, and the base keeps the top line: the newest lines would go out of view.
+void KxOrvCommandWidget::resizeEvent(QResizeEvent* event)
+{
+    const bool showedEnd = showsLastLine();
+    QPlainTextEdit::resizeEvent(event);
+    if (showedEnd)
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
 void KxOrvCommandWidget::focusInEvent(QFocusEvent* event)
 {
     takeAttention(this, selCommand);

@@ -33,6 +33,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -40,6 +41,7 @@ protected:
 
 private:
     void enterLine();
+    bool showsLastLine() const;
     static void insertOutputLines(QTextCursor& cursor, const QString& text);
     void endComposition();
     void dropStrayComposition();

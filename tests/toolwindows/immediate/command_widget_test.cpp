@@ -103,6 +103,30 @@ private slots:
         QCOMPARE(window->textCursor().position(), f.output().size());
     }
 
+    // A layout switch resizes the window. It kept its top line, so the newest lines went out of view when a debugging
+    // run ended, or a form opened and closed.
+    void theNewestLinesStayInViewThroughLayoutSwitches()
+    {
+        DebugFixture f;
+        f.addModule("function main() {\ndebugger;\nfor (let i = 1; i <= 60; ++i)\nconsole.log('Item', i);\n"
+                    "console.log('Total 1132.50');\n}");
+        KxOrvCommandWidget* window = focusedWindow(f);
+        const auto showsTotal = [window] {
+            const QTextBlock total = window->document()->findBlockByNumber(60);
+            return total.text() == "Total 1132.50"
+                   && window->viewport()->rect().contains(window->cursorRect(QTextCursor(total)));
+        };
+        f.runMain({[&] { f.continueRun(); }});
+        QTRY_VERIFY(!f.debugger().isInDebugLayout());
+        QTRY_VERIFY(showsTotal());
+
+        f.ide().notify(HostNotify::EnterDebugLayout);
+        f.ide().notify(HostNotify::LeaveDebugLayout);
+        QTRY_VERIFY(showsTotal());
+        QCoreApplication::processEvents();
+        QVERIFY(showsTotal());
+    }
+
     void runsAControlKeyOnce()
     {
         DebugFixture f;
