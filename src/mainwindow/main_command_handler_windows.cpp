@@ -151,7 +151,7 @@ void KxOrvMainWinCmdHandler::createIndividualWindow()
 {
     KxOrvSubWindow* active = m_mainWindow->activeSubWindow();
     if (active && active->area())
-        KxOrvMdiAreaDialog::tearOut(active, active->area()->size(), QCursor::pos())->show();
+        KxOrvMdiAreaDialog::tearOutOnScreen(active, active->area()->size(), QCursor::pos());
 }
 
 std::optional<int> KxOrvMainWinCmdHandler::updateWindowCommand(KxOrvCmdBase* cmd) const

@@ -441,7 +441,7 @@ void KxOrvMainWindow::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    KxOrvMdiAreaDialog::tearOut(data->subWindow, data->areaSize, event->pos() + pos())->show();
+    KxOrvMdiAreaDialog::tearOutOnScreen(data->subWindow, data->areaSize, event->pos() + pos());
     event->setDropAction(Qt::MoveAction);
     event->accept();
 }

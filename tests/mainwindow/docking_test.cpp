@@ -8,6 +8,7 @@
 #include "support/test_main.h"
 
 #include <QComboBox>
+#include <QScreen>
 #include <QTabBar>
 
 namespace {
@@ -172,6 +173,46 @@ private slots:
         QVERIFY(dropTab(subs[0], editor.window()->mainMdiArea()->currentTabWindow(), {50, 50}));
         QCOMPARE(gridOf(editor.window()->mainMdiArea()), "1");
         QTRY_VERIFY(!individual);
+    }
+
+    // A window opened at the point where the tab was dropped ran off the screen, with its title bar's buttons.
+    void aNewWindowStandsWhollyOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("dropped on a tab window") << "tab window" << QSize(400, 300);
+        QTest::newRow("larger than the screen") << "tab window" << QSize(3000, 2000);
+        QTest::newRow("dropped on the main window") << "main window" << QSize(400, 300);
+        QTest::newRow("torn out") << "command" << QSize();
+    }
+
+    void aNewWindowStandsWhollyOnTheScreen()
+    {
+        QFETCH(QString, way);
+        QFETCH(QSize, size);
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 2);
+        const QRect room = editor.window()->screen()->availableGeometry();
+        QCursor::setPos(room.bottomRight() - QPoint(10, 20));
+
+        KOrvSubWindowDropData data;
+        data.subWindow = subs[1];
+        data.source = subs[1]->tabWindow();
+        data.areaSize = size;
+        if (way == "tab window") {
+            QVERIFY(drop(data, data.source, pointIn(data.source, {0.5, 0.5})));
+        } else if (way == "main window") {
+            QVERIFY(drop(data, editor.window(), editor.window()->mapFromGlobal(QCursor::pos())));
+        } else {
+            size = subs[1]->area()->size();
+            QVERIFY(editor.trigger(cmdTabCreateIndividualWindow));
+        }
+
+        QWidget* individual = subs[1]->window();
+        QVERIFY(individual != editor.window() && individual->isVisible());
+        const QRect frame = individual->frameGeometry();
+        QCOMPARE(frame.size(), (size + frame.size() - individual->size()).boundedTo(room.size()));
+        QCOMPARE(frame.bottomRight(), room.bottomRight());
     }
 
     void titleBarDocksEveryTab_data()

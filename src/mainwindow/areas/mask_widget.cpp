@@ -95,7 +95,7 @@ void KxMaskWidget::dropEvent(QDropEvent* event)
     if (zone == DropZone::None) {
         sub->requestShow();
     } else if (zone == DropZone::Middle) {
-        KxOrvMdiAreaDialog::tearOut(sub, data->areaSize, QCursor::pos())->show();
+        KxOrvMdiAreaDialog::tearOutOnScreen(sub, data->areaSize, QCursor::pos());
     } else if (isSplitZone(zone)) {
         sub->takeOut();
         m_tabWindow->area()->splitSubWindow(m_tabWindow, sub, static_cast<SplitDirection>(zone), true);

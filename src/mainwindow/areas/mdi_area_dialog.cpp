@@ -13,8 +13,33 @@
 #include "mainwindow/style_sheet.h"
 
 #include <QDragEnterEvent>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
 #include <QVBoxLayout>
+
+namespace {
+
+// The window system decorates an individual window as it does the main window, but tells how only once it shows.
+QMargins frameMarginsOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inside = window->geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
+
+// Moved as little as it takes, and shrunk only when it is larger than the room.
+QRect fittedInto(QRect frame, const QRect& room)
+{
+    frame.moveRight(qMin(frame.right(), room.right()));
+    frame.moveBottom(qMin(frame.bottom(), room.bottom()));
+    frame.moveLeft(qMax(frame.left(), room.left()));
+    frame.moveTop(qMax(frame.top(), room.top()));
+    return frame.intersected(room);
+}
+
+} // namespace
 
 KxOrvMdiAreaDialog::KxOrvMdiAreaDialog(KxOrvMainWindow* mainWindow, KxOrvSubWindow* sub, QSize size, QPoint pos,
                                        QWidget* parent, Qt::WindowFlags flags)
@@ -58,6 +83,20 @@ KxOrvMdiAreaDialog* KxOrvMdiAreaDialog::tearOut(KxOrvSubWindow* sub, QSize size,
 {
     sub->takeOut();
     return new KxOrvMdiAreaDialog(KxOrvMainWindow::fromObject(sub), sub, size, pos);
+}
+
+// A window moved to a point has its frame there, and the title bar with its buttons must stay within reach.
+KxOrvMdiAreaDialog* KxOrvMdiAreaDialog::tearOutOnScreen(KxOrvSubWindow* sub, QSize size, QPoint point)
+{
+    KxOrvMainWindow* mainWindow = KxOrvMainWindow::fromObject(sub);
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    const QRect room = (screen ? screen : mainWindow->screen())->availableGeometry();
+    const QMargins margins = frameMarginsOf(mainWindow);
+    const QRect frame = fittedInto(QRect(point, size).marginsAdded(margins), room);
+
+    KxOrvMdiAreaDialog* individual = tearOut(sub, frame.marginsRemoved(margins).size(), frame.topLeft());
+    individual->show();
+    return individual;
 }
 
 void KxOrvMdiAreaDialog::reportPosition()

@@ -23,6 +23,8 @@ public:
 
     // Moves a sub-window from wherever it is into a new window, which the caller shows.
     static KxOrvMdiAreaDialog* tearOut(KxOrvSubWindow* sub, QSize size, QPoint pos);
+    // The same for a window that the user opens at the point, shown wholly on the screen that holds the point.
+    static KxOrvMdiAreaDialog* tearOutOnScreen(KxOrvSubWindow* sub, QSize size, QPoint point);
 
     KxOrvMainWindow* mainWindow() const { return m_mainWindow; }
     // Null once the window has closed.
