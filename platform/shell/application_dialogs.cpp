@@ -1,11 +1,18 @@
 // KxApplication's standard dialogs. They live on the heap, as their parent may be destroyed while they wait.
 #include "host/shell/application.h"
 
+#include <QApplication>
 #include <QColorDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QStyleOptionTitleBar>
 
 namespace {
+
+constexpr int kTitleBarReferenceWidth = 20; // title bar heights
+// Room for the window system's own margins around the title, which Qt does not know.
+constexpr char kTitleSpare[] = "MM";
 
 QMessageBox::StandardButtons buttonsOf(int flags)
 {
@@ -51,6 +58,22 @@ KxApplication::MessageAnswer answerOf(int button)
     }
 }
 
+// The window system's title bar holds an icon and buttons beside the title, more than Qt allows for when it sizes a
+// box. The style's own title bar, with every button, stands in for it.
+int widthForTitle(const QWidget* box)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(box);
+    option.text = box->windowTitle();
+    option.titleBarFlags =
+        Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    const int height = box->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, box);
+    option.rect = QRect(0, 0, height * kTitleBarReferenceWidth, height);
+    const QRect label = box->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, box);
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    return option.rect.width() - label.width() + title.horizontalAdvance(option.text + QLatin1String(kTitleSpare));
+}
+
 // Answers Rejected for a dialog that was destroyed meanwhile, as QDialog::exec does.
 int runModal(KxApplication* application, QDialog* dialog)
 {
@@ -68,6 +91,9 @@ int KxApplication::messageBox(const QString& text, const QString& title, int fla
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setText(text);
+    // The box fixes its size to its layout's, whatever it is given, so the layout is made to hold the title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(widthForTitle(box), 0), grid->rowCount(), 0, 1, grid->columnCount());
     const int button = runModal(this, box);
     delete box;
     return answerOf(button);

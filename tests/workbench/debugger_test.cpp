@@ -8,7 +8,9 @@
 #include "host/document/text_cursor.h"
 #include "toolwindows/immediate/command_widget.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QStyleOptionTitleBar>
 
 #include <json/value.h>
 
@@ -323,6 +325,47 @@ private slots:
             QTest::keyClick(box, Qt::Key_Return);
         });
         QCOMPARE(enter("prompt('Name?')"), "\"Ada\"");
+    }
+
+    // A window system's title bar has an icon and buttons beside the title, and cut "Macro" of a box that was as wide
+    // as its text "Hi". The style's title bar, with every button, stands in for it here.
+    void boxesHoldTheirTitleAndText_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("alert") << "alert('Hi')";
+        QTest::newRow("confirm") << "confirm('Hi')";
+        QTest::newRow("prompt") << "prompt('Hi')";
+        QTest::newRow("a long text") << QString("alert('%1')").arg(QString("Total 1132.50 ").repeated(40));
+    }
+
+    void boxesHoldTheirTitleAndText()
+    {
+        QFETCH(QString, line);
+        open({""});
+        QStringList cut;
+        const ModalResponder box([&](QWidget* shown) {
+            QStyleOptionTitleBar titleBar;
+            titleBar.initFrom(shown);
+            titleBar.titleBarFlags =
+                Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+            titleBar.rect = {0, 0, shown->frameGeometry().width(),
+                             shown->style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, shown)};
+            const QRect room =
+                shown->style()->subControlRect(QStyle::CC_TitleBar, &titleBar, QStyle::SC_TitleBarLabel, shown);
+            const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
+            if (room.width() < titleFont.horizontalAdvance(shown->windowTitle()))
+                cut.append(shown->windowTitle());
+            for (const QLabel* label : shown->findChildren<QLabel*>()) {
+                const bool whole = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                                     : label->width() >= label->sizeHint().width();
+                if (!whole)
+                    cut.append(label->text());
+            }
+            ModalResponder::click(shown, QDialogButtonBox::Cancel);
+        });
+        enter(line);
+        QCOMPARE(box.count(), 1);
+        QCOMPARE(cut, QStringList());
     }
 
     void endlessBoxesCanBeEnded()
