@@ -34,6 +34,7 @@
 #include "toolwindows/find/find_replace_widget.h"
 #include "toolwindows/immediate/command_widget.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -360,6 +361,19 @@ void KxOrvMainWindow::announceSetAsideFiles()
         KxOrvMessageBox::warning(this, editorTitle(), paragraphs.join(u"\n\n"));
 }
 
+// A box over one of the editor's windows, as one that is modal to a torn-out window alone, would stay on the screen
+// without them, its nested loop still running.
+void KxOrvMainWindow::closeOwnedBoxes()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (const QPointer<QWidget> window : windows) {
+        const bool isBox = qobject_cast<QDialog*>(window) && !qobject_cast<KxOrvMdiAreaDialog*>(window);
+        // Closing one box may take others with it.
+        if (isBox && window->isVisible() && fromObject(window->parentWidget()) == this)
+            window->close();
+    }
+}
+
 // The saved layout brings the floating tool windows back, and showIde() the individual ones.
 void KxOrvMainWindow::hideAllWindows()
 {
@@ -409,6 +423,7 @@ void KxOrvMainWindow::closeEvent(QCloseEvent* event)
     if (!confirmEndOfDebugging())
         return;
     saveLayout();
+    closeOwnedBoxes();
     hideAllWindows();
     notifyHostHidden();
 }

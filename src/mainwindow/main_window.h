@@ -203,6 +203,7 @@ private:
     void layOutFindReplaceBar(KxOrvCodeEdit* edit);
     bool confirmEndOfDebugging();
     void announceSetAsideFiles();
+    void closeOwnedBoxes();
     void hideAllWindows();
     void destroyEditors();
     void destroyToolWindows();

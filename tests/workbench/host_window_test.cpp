@@ -62,6 +62,42 @@ private slots:
         QTRY_VERIFY(window.isVisible());
     }
 
+    void hidingTheEditorClosesTheBoxesOfItsWindows_data()
+    {
+        QTest::addColumn<bool>("byHost");
+        QTest::newRow("closed by the user") << false;
+        QTest::newRow("hidden by the host") << true;
+    }
+
+    // The box stayed on the screen beside the workbench's window, with its nested loop running.
+    void hidingTheEditorClosesTheBoxesOfItsWindows()
+    {
+        QFETCH(bool, byHost);
+        EditorFixture editor;
+        editor.addModule("let a = 1;");
+        QVERIFY(editor.trigger(cmdTabCreateIndividualWindow));
+        bool boxStayed = false;
+        const ModalResponder user([&](QWidget* box) {
+            if (byHost)
+                editor.ide().notify(HostNotify::HideIde);
+            else
+                editor.window()->close();
+            boxStayed = box->isVisible();
+            if (boxStayed)
+                ModalResponder::click(box, QDialogButtonBox::Ok);
+        });
+
+        QWidget* individual = editor.edit()->window();
+        individual->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(individual));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "missing");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(user.count(), 1);
+        QVERIFY(!boxStayed);
+        QVERIFY(!editor.ide().isEditorVisible() && !individual->isVisible());
+    }
+
     void activatingADocumentShowsIt()
     {
         EditorFixture editor;
