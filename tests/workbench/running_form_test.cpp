@@ -12,7 +12,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalSpy>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace {
 
@@ -47,6 +49,21 @@ void click(RunningForm* form, const QString& control)
 {
     auto* widget = form->findChild<QWidget*>(control);
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(8, widget->height() / 2));
+}
+
+/// Clicks as the window system does, at a point of the control, which by default is its centre.
+void clickThroughWindow(RunningForm* form, const QString& control, std::optional<QPoint> point = {})
+{
+    auto* widget = form->findChild<QWidget*>(control);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(form, point.value_or(widget->rect().center())));
+}
+
+void clickItem(RunningForm* form, const QString& list, const QString& text)
+{
+    auto* box = form->findChild<QListWidget*>(list);
+    const QRect item = box->visualItemRect(box->findItems(text, Qt::MatchExactly).value(0));
+    clickThroughWindow(form, list, box->viewport()->mapTo(box, item.center()));
 }
 
 } // namespace
@@ -106,6 +123,73 @@ private slots:
         QVERIFY(!editor.debugger().runFunction(project, "ShowConverter"));
         QVERIFY(stops.isDone());
         QVERIFY(!shownForm());
+    }
+
+    void aFormTakesNoInputWhileItsRunIsStopped()
+    {
+        EditorFixture editor;
+        Project& project = editor.addProject({R"(function ShowForm() { UserForm1.Show(); }
+function UserForm1_ToggleButton1_Click() { debugger; console.log("toggle click"); }
+function UserForm1_ListBox1_Click() { console.log("list click " + UserForm1.ListBox1.Value); }
+function UserForm1_SpinButton1_Change() { console.log("spin " + UserForm1.SpinButton1.Value); }
+function UserForm1_OptionButton1_Click() { console.log("option click"); })"});
+        project.addModule({"UserForm1", ModuleKind::Form, R"(<UserForm Name="UserForm1">
+            <ListBox Name="ListBox1" Left="95250" Top="95250" Width="1428750" Height="952500">
+                <Item Text="a"/><Item Text="b"/><Item Text="c"/></ListBox>
+            <ToggleButton Name="ToggleButton1" Left="1714500" Top="95250" Width="952500" Height="381000"/>
+            <SpinButton Name="SpinButton1" Value="1" Left="1714500" Top="571500" Width="381000" Height="476250"/>
+            <OptionButton Name="OptionButton1" Left="1714500" Top="1143000" Width="1143000" Height="381000"/>
+            </UserForm>)"});
+        const auto output = [&] { return editor.window()->commandWidget()->toPlainText().trimmed(); };
+        const auto stepUp = [](RunningForm* form) { clickThroughWindow(form, "SpinButton1", QPoint(20, 5)); };
+        const auto listCentre = [](RunningForm* form) {
+            const QWidget* list = form->findChild<QWidget*>("ListBox1");
+            return list->mapTo(form, list->rect().center());
+        };
+
+        const FormUser user([&](RunningForm* form) { clickThroughWindow(form, "ToggleButton1"); });
+        const StopScript stops(editor.debugger(), {[&] {
+                                   RunningForm* form = shownForm();
+                                   QVERIFY(form);
+                                   clickItem(form, "ListBox1", "b");
+                                   stepUp(form);
+                                   clickThroughWindow(form, "OptionButton1");
+                                   // The toggle has the focus.
+                                   QTest::keyClick(form->windowHandle(), Qt::Key_Space);
+                                   QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+                                   QCloseEvent closeButton;
+                                   QSpontaneKeyEvent::setSpontaneous(&closeButton);
+                                   // As the window system's close button does; sendEvent() would make it a script's.
+                                   qApp->notify(form, &closeButton);
+                                   QCoreApplication::processEvents();
+
+                                   QCOMPARE(form->controlProperty("ListBox1", "Value").toString(), "");
+                                   QCOMPARE(form->controlProperty("SpinButton1", "Value").toInt(), 1);
+                                   QCOMPARE(form->controlProperty("OptionButton1", "Value").toBool(), false);
+                                   QCOMPARE(form->controlProperty("ToggleButton1", "Value").toBool(), true);
+                                   QVERIFY(form->isVisible());
+                                   QCOMPARE(form->childAt(listCentre(form))->cursor().shape(), Qt::WaitCursor);
+                                   QCOMPARE(output(), "");
+                                   editor.trigger(cmdRunMacro);
+                               }});
+        QTimer afterTheStop;
+        connect(&afterTheStop, &QTimer::timeout, [&] {
+            RunningForm* form = shownForm();
+            if (!form || !stops.isDone() || !editor.debugger().canStart())
+                return;
+            afterTheStop.stop();
+            const auto closing = qScopeGuard([form] { form->close(); });
+            QCOMPARE(form->childAt(listCentre(form))->cursor().shape(), Qt::ArrowCursor);
+            clickItem(form, "ListBox1", "b");
+            stepUp(form);
+            QTRY_COMPARE(output(), "toggle click\nlist click b\nspin 2");
+        });
+        afterTheStop.start(10);
+
+        QVERIFY(editor.debugger().runFunction(project, "ShowForm"));
+        QVERIFY(stops.isDone());
+        QVERIFY(!afterTheStop.isActive());
+        QCOMPARE(output(), "toggle click\nlist click b\nspin 2");
     }
 
     void closingTheDocumentEndsItsRunningForm()

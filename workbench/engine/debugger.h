@@ -54,6 +54,8 @@ public:
 signals:
     /// A script has stopped and the editor shows it; the wait for the user follows.
     void stopped();
+    /// The wait at a stop is over: the script goes on, or it has been ended.
+    void wentOn();
     /// A run, or one nested in it, has returned.
     void runReturned();
     /// The engine is gone, and whatever waits for the user on behalf of a script must return.

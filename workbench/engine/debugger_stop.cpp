@@ -73,6 +73,7 @@ void Debugger::waitAtStop(const QJsonArray& stack, const QJsonObject& locals)
         m_ide.notify(HostNotify::RunEventLoop);
 
     const Stop stop = *std::exchange(m_stop, std::nullopt);
+    emit wentOn();
     m_engine.send({{"op", stop.command.isEmpty() ? "resume" : stop.command}});
     repaintMargins(stop.frames);
     m_continueTimer.start();

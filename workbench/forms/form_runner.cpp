@@ -25,7 +25,11 @@ FormRunner::FormRunner(Debugger& debugger)
     : m_debugger(debugger)
 {
     connect(&debugger, &Debugger::runReturned, this, &FormRunner::runWaitingEvents, Qt::QueuedConnection);
-    connect(&debugger, &Debugger::stopped, this, [this] { ++m_stopCount; });
+    connect(&debugger, &Debugger::stopped, this, [this] {
+        ++m_stopCount;
+        setFormsTakeInput(false);
+    });
+    connect(&debugger, &Debugger::wentOn, this, [this] { setFormsTakeInput(true); });
     connect(&debugger, &Debugger::aborted, this, &FormRunner::closeForms);
     connect(&debugger, &Debugger::finished, this, [this] {
         m_waitingEvents.clear();
@@ -145,4 +149,11 @@ void FormRunner::closeForms()
     m_waitingEvents.clear();
     for (const auto& form : m_forms)
         form.second->close();
+}
+
+void FormRunner::setFormsTakeInput(bool take)
+{
+    // A form that an evaluation shows at the stop is the user's to close.
+    for (const auto& form : m_forms)
+        form.second->setTakesInput(take || !form.second->isVisible());
 }

@@ -40,6 +40,7 @@ private:
     void runEvent(const Event& event);
     void runWaitingEvents();
     void closeForms();
+    void setFormsTakeInput(bool take);
 
     Debugger& m_debugger;
     std::map<FormModule*, std::unique_ptr<RunningForm>> m_forms;

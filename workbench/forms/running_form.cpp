@@ -18,6 +18,31 @@ namespace {
 const QString kClick = QStringLiteral("Click");
 const QString kChange = QStringLiteral("Change");
 
+bool isInput(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
 /// A control may bear the name of its form.
 QString keyOf(const KJsControlData& design)
 {
@@ -112,8 +137,26 @@ void RunningForm::fire(const KJsControlData& design, const QString& event)
         fire(root, kChange);
 }
 
+bool RunningForm::isPartOfForm(const QObject* object) const
+{
+    for (; object; object = object->parent()) {
+        if (object == this)
+            return true;
+    }
+    return false;
+}
+
 bool RunningForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_inputCover && isPartOfForm(watched)) {
+        // A script, and the end of the run, still close the form; only the user's close button is refused.
+        const bool closedByUser = watched == this && event->type() == QEvent::Close && event->spontaneous();
+        if (closedByUser || isInput(event)) {
+            event->ignore();
+            return true;
+        }
+    }
+
     const KJsControlData* design = m_clickTargets.value(watched);
     if (design && event->type() == QEvent::MouseButtonRelease) {
         const auto* widget = static_cast<QWidget*>(watched);
@@ -142,6 +185,24 @@ void RunningForm::bringToFront()
         return;
     raise();
     activateWindow();
+}
+
+void RunningForm::setTakesInput(bool takes)
+{
+    if (takes == !m_inputCover)
+        return;
+    if (takes) {
+        qApp->removeEventFilter(this);
+        delete std::exchange(m_inputCover, nullptr);
+        return;
+    }
+    // Every event passes the application's filters first, also one sent straight to a control.
+    qApp->installEventFilter(this);
+    m_inputCover = new QWidget(this);
+    m_inputCover->setCursor(Qt::WaitCursor);
+    m_inputCover->setGeometry(rect());
+    m_inputCover->raise();
+    m_inputCover->show();
 }
 
 void RunningForm::showUntilClosed()

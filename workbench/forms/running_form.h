@@ -23,6 +23,9 @@ public:
     void showUntilClosed();
     /// Does nothing to a form that is not shown.
     void bringToFront();
+    /// While its run is stopped, no procedure could hear of what the user does to the form, so it takes no input then,
+    /// and a wait cursor over it says so. Scripts still read and change it.
+    void setTakesInput(bool takes);
 
     /// Controls and properties go by the names that scripts use, and the form itself by the empty name; invalid
     /// or false for unknown ones.
@@ -48,10 +51,14 @@ private:
     void buildChildren(const KJsControlData& design, QWidget* widget);
     void chainTabOrder(const KJsControlData& design, QWidget** previous);
     void fire(const KJsControlData& design, const QString& event);
+    /// Also what lies in windows of its own, such as the list of a combo box.
+    bool isPartOfForm(const QObject* object) const;
     void moveToStartUpPosition();
 
     const std::unique_ptr<KJsForm> m_design;
     QHash<QString, Control> m_controls;
     /// The widgets that have no signal for a click.
     QHash<const QObject*, const KJsControlData*> m_clickTargets;
+    /// Lies over the controls while the form takes no input.
+    QWidget* m_inputCover = nullptr;
 };

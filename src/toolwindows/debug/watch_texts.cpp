@@ -27,6 +27,13 @@ QString compactJson(const Json::Value& value)
     return QString::fromStdString(Json::writeString(writer, value));
 }
 
+QString withoutStack(QString errorText)
+{
+    static const QRegularExpression stack(QStringLiteral("\\n\\s+at .*"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    return errorText.remove(stack);
+}
+
 bool isNameOrMemberPath(const QString& expression)
 {
     static const QRegularExpression path(QRegularExpression::anchoredPattern(QStringLiteral(
@@ -48,6 +55,28 @@ QString stringLiteral(const QString& text)
             literal += c;
     }
     return literal + QLatin1Char('"');
+}
+
+// The engine describes every promise alike, but a rejected one is looked at mostly for its reason.
+QString rejectionText(const Json::Value& preview)
+{
+    const Json::Value& properties = jsonMember(preview, "properties");
+    if (!properties.isArray())
+        return {};
+    const auto find = [&properties](const char* name) -> const Json::Value& {
+        for (const Json::Value& property : properties) {
+            if (jsonMember(property, "name") == name)
+                return property;
+        }
+        return Json::Value::nullSingleton();
+    };
+    const Json::Value& state = jsonMember(find("[[PromiseState]]"), "value");
+    if (state != "rejected")
+        return {};
+    const Json::Value& reason = find("[[PromiseResult]]");
+    return QStringLiteral(" (%1: %2)")
+        .arg(watchValueText(state, false),
+             withoutStack(watchValueText(jsonMember(reason, "value"), jsonMember(reason, "type") == "string")));
 }
 
 } // namespace
@@ -130,11 +159,12 @@ bool isDescribedValue(const Json::Value& remoteObject)
 
 QString watchDescriptionText(const Json::Value& remoteObject)
 {
-    static const QRegularExpression stack(QStringLiteral("\\n\\s+at .*"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    QString text = watchValueText(jsonMember(remoteObject, "description"), false);
-    if (jsonMember(remoteObject, "subtype") == "error")
-        text.remove(stack);
+    const QString text = watchValueText(jsonMember(remoteObject, "description"), false);
+    const Json::Value& subtype = jsonMember(remoteObject, "subtype");
+    if (subtype == "error")
+        return withoutStack(text);
+    if (subtype == "promise")
+        return text + rejectionText(jsonMember(remoteObject, "preview"));
     return text;
 }
 

@@ -18,7 +18,7 @@ QString watchErrorText(const Json::Value& exception);
 // Whether the engine's own description of the value says more than its primitive, valueOf() or preview would: a
 // symbol, a date, a regular expression, a map, a set, a typed array, an error or a promise.
 bool isDescribedValue(const Json::Value& remoteObject);
-// That description, on one line: an error's stack is left out.
+// That description, on one line: an error's stack is left out, and a rejected promise adds its reason.
 QString watchDescriptionText(const Json::Value& remoteObject);
 
 // The expression in a form that keeps its meaning as an argument, or with something appended.

@@ -321,6 +321,25 @@ private slots:
         }});
     }
 
+    // The run's own rejection after the stop is still its failure.
+    void aPromiseThatTheViewsRejectIsNoFailureOfTheRun()
+    {
+        const QString watch = "Promise.reject(new Error(\"r\"))";
+        DebugFixture f;
+        f.addModule("function main() {\n    debugger;\n    Promise.reject(new Error('own'));\n}");
+        const ModalResponder box;
+        f.runMain({[&] {
+            Tree* watches = f.watches();
+            QVERIFY(f.trigger(cmdWatchAddWatch));
+            f.enter(watch);
+            QTRY_COMPARE(f.value(watches, {watch}), "Promise (rejected: Error: r)");
+            f.window()->enterKeyTrrigerHandler("Promise.reject('typed')");
+            f.continueRun();
+        }});
+        QCOMPARE(box.count(), 1);
+        QVERIFY2(box.lastText().contains("Error: own"), qPrintable(box.lastText()));
+    }
+
     void offersTheCommandsOfEachView()
     {
         DebugFixture f;

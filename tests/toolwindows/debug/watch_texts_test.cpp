@@ -51,6 +51,32 @@ private slots:
         QTEST(watchPreviewText(parsed(reply)), "preview");
     }
 
+    void describesValues_data()
+    {
+        const auto promise = [](const QString& state, const QString& type, const QString& value) {
+            return QStringLiteral(
+                       "{\"subtype\": \"promise\", \"description\": \"Promise\", \"preview\": {\"properties\": "
+                       "[{\"name\": \"[[PromiseState]]\", \"type\": \"string\", \"value\": \"%1\"}, "
+                       "{\"name\": \"[[PromiseResult]]\", \"type\": \"%2\", \"value\": \"%3\"}]}}")
+                .arg(state, type, value);
+        };
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("error") << "{\"subtype\": \"error\", \"description\": \"RangeError: far\\n    at f (a:2:3)\"}"
+                               << "RangeError: far";
+        QTest::newRow("rejected by an error")
+            << promise("rejected", "object", "Error: r\\n    at <anonymous>:1:16") << "Promise (rejected: Error: r)";
+        QTest::newRow("rejected by a text") << promise("rejected", "string", "no") << "Promise (rejected: \"no\")";
+        QTest::newRow("fulfilled") << promise("fulfilled", "number", "7") << "Promise";
+        QTest::newRow("without a preview") << "{\"subtype\": \"promise\", \"description\": \"Promise\"}"
+                                           << "Promise";
+    }
+    void describesValues()
+    {
+        QFETCH(QString, reply);
+        QTEST(watchDescriptionText(parsed(reply)), "text");
+    }
+
     void buildsMemberExpressions_data()
     {
         QTest::addColumn<QString>("object");

@@ -22,6 +22,10 @@ let newestContextId = 0;
 let lastCall = 0;
 let unconfirmedOutput = 0;
 let firstRejection;
+// What the debug views evaluate at a stop runs on this thread and may leave rejected promises behind. Those are none of
+// the run's failures, so while the relay has the hook on, every promise made is noted here.
+const viewsPromises = new WeakSet();
+let endViewsHook;
 
 // A session on its own thread answers before post() returns.
 function post(method, params) {
@@ -134,7 +138,18 @@ require('v8').setFlagsFromString('--no-maglev');
 session.connect();
 session.on('Runtime.executionContextCreated', ({ params }) => { newestContextId = params.context.id; });
 post('Runtime.enable');
-process.on('unhandledRejection', (reason) => { firstRejection ??= failureOfRejection(reason); });
+process.on('unhandledRejection', (reason, promise) => {
+    if (!viewsPromises.has(promise))
+        firstRejection ??= failureOfRejection(reason);
+});
+// The relay calls these while this thread is stopped, which leaves it nothing else to run meanwhile.
+globalThis.viewsHook = {
+    begin() { endViewsHook ??= require('v8').promiseHooks.onInit((promise) => viewsPromises.add(promise)); },
+    end() {
+        endViewsHook?.();
+        endViewsHook = undefined;
+    },
+};
 port.on('message', (request) => handle(request, replyWhenSettled));
 
 const relay = new Worker(`(${start})(require, 'relay.js')`, {

@@ -24,6 +24,8 @@ const runs = new Set();
 let frameIds = [];
 let entering = false;
 let breakWanted = false;
+// The main thread notes the promises that the views make from the first evaluation at a stop until execution goes on.
+let viewsHookOn = false;
 
 // A worker's exit() would end this thread alone.
 const die = () => process.kill(process.pid, 'SIGKILL');
@@ -124,10 +126,25 @@ function onPause({ reason, callFrames }) {
     }
 }
 
-function evaluateInFrame({ frame, text }, options) {
+// The hook lives in the main thread's own context, which no macro reaches and which an evaluation outside a frame uses.
+const callViewsHook = (name) => post('Runtime.evaluate', { expression: `viewsHook.${name}()`, silent: true });
+
+async function evaluateInFrame({ frame, text }, options) {
+    if (!viewsHookOn) {
+        viewsHookOn = true;
+        await callViewsHook('begin');
+    }
     // The protocol releases the group "backtrace" whenever execution goes on.
     const params = { callFrameId: frameIds[frame], expression: text, objectGroup: 'backtrace', ...options };
     return post('Debugger.evaluateOnCallFrame', params);
+}
+
+async function goOn(method) {
+    if (viewsHookOn) {
+        viewsHookOn = false;
+        await callViewsHook('end');
+    }
+    return post(method);
 }
 
 // Stands in for Object.keys(), which takes minutes on a large typed array and cannot be interrupted.
@@ -150,10 +167,10 @@ const commands = {
     call: startRun,
     statement: startRun,
     unload: toMainThread,
-    resume: () => post('Debugger.resume'),
-    stepInto: () => post('Debugger.stepInto'),
-    stepOver: () => post('Debugger.stepOver'),
-    stepOut: () => post('Debugger.stepOut'),
+    resume: () => goOn('Debugger.resume'),
+    stepInto: () => goOn('Debugger.stepInto'),
+    stepOver: () => goOn('Debugger.stepOver'),
+    stepOut: () => goOn('Debugger.stepOut'),
 
     pause() {
         breakWanted = runs.size > 0;
