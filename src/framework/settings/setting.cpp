@@ -8,6 +8,7 @@
 #include "framework/settings/setting_xml.h"
 #include "framework/settings/shortcut_manager.h"
 #include "host/runtime/dirs.h"
+#include "host/runtime/files.h"
 #include "mainwindow/main_window.h"
 
 #include <QDir>
@@ -101,20 +102,6 @@ QDomDocument readDocument(const QString& path)
     if (!isShallowXml(text) || !document.setContent(text))
         return {};
     return document;
-}
-
-/// A full disk cuts a write short without a reason; writing the rest then fails with the system's own. The file
-/// must be unbuffered: QSaveFile::commit() flushes a buffer without looking at the outcome, and would replace the
-/// old file with a part of the new one.
-bool writeWhole(QFileDevice& file, const QByteArray& bytes)
-{
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
-        if (step <= 0)
-            return false;
-        written += step;
-    }
-    return true;
 }
 
 bool sharesASection(const QDomDocument& document, const QDomDocument& other)
@@ -218,8 +205,8 @@ void KxOrvSetting::save()
 
     // A file that the disk could not take whole is not committed: the one before it stays.
     QSaveFile file(cfgFilePath(Write, false));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(file, document.toByteArray(1))
-        || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
+        || !lumrt::files::writeWhole(file, document.toByteArray(1)) || !file.commit())
         qWarning("qavel.cfg: not saved to %s: %s", qUtf8Printable(file.fileName()), qUtf8Printable(file.errorString()));
 }
 
