@@ -250,6 +250,39 @@ private slots:
         QVERIFY(contentsOf(userFile()).contains("<shortcuts>"));
     }
 
+    void theUsersTextSurvivesEveryEncoding_data()
+    {
+        QTest::addColumn<QString>("declaration");
+        QTest::addColumn<QByteArray>("codec");
+        QTest::newRow("Latin-1") << R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" << QByteArray("ISO-8859-1");
+        QTest::newRow("Latin-1 in other words")
+            << "<?xml version='1.0' encoding = 'latin1' ?>" << QByteArray("ISO-8859-1");
+        QTest::newRow("UTF-16") << R"(<?xml version="1.0" encoding="UTF-16"?>)" << QByteArray("UTF-16");
+        QTest::newRow("no declaration") << QString() << QByteArray("UTF-8");
+    }
+
+    // A hand-edited file may be in any encoding that it declares, and what is saved must read the same.
+    void theUsersTextSurvivesEveryEncoding()
+    {
+        QFETCH(QString, declaration);
+        QFETCH(QByteArray, codec);
+        const QString shipped = contentsOf(KxOrvSetting::cfgFilePath(KxOrvSetting::Read, true));
+        const QString declared = QString(shipped)
+                                     .replace(R"(<?xml version="1.0" encoding="UTF-8"?>)", declaration)
+                                     .replace(R"(<attribute name="name" default="Consolas" userdata=""/>)",
+                                              R"(<attribute name="name" default="Consolas" userdata="Café Mono"/>)");
+        QVERIFY(declared.contains("Café"));
+        writeUserFile(QTextCodec::codecForName(codec)->fromUnicode(declared));
+        const ModalResponder box;
+
+        EditorFixture editor;
+        for (int start = 1; start <= 3; ++start) {
+            QCOMPARE(managers(editor).fontMgr()->textEditorDisplay()->findItem("name")->userValue(), "Café Mono");
+            editor.restart();
+        }
+        QCOMPARE(box.count(), 0);
+    }
+
     void nonsensicalValuesAreSkipped()
     {
         writeUserFile(

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTextCodec>
+#include <QTextStream>
 
 #include <algorithm>
 
@@ -203,10 +204,18 @@ void KxOrvSetting::save()
     for (const QDomElement& section : SettingXml::children(root))
         visitManagerOf(section, [&](auto* manager) { manager->save(section); });
 
+    // Written in UTF-8 whatever the file declared, the declaration must say so, or the next read would take the bytes
+    // for another encoding's.
+    QByteArray text;
+    QTextStream stream(&text, QIODevice::WriteOnly);
+    stream.setCodec("UTF-8");
+    document.save(stream, 1, QDomNode::EncodingFromTextStream);
+    stream.flush();
+
     // A file that the disk could not take whole is not committed: the one before it stays.
     QSaveFile file(cfgFilePath(Write, false));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-        || !lumrt::files::writeWhole(file, document.toByteArray(1)) || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !lumrt::files::writeWhole(file, text)
+        || !file.commit())
         qWarning("qavel.cfg: not saved to %s: %s", qUtf8Printable(file.fileName()), qUtf8Printable(file.errorString()));
 }
 
