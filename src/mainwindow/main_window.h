@@ -202,7 +202,7 @@ private:
     void setUpFindReplaceBar();
     void layOutFindReplaceBar(KxOrvCodeEdit* edit);
     bool confirmEndOfDebugging();
-    void announceSetAsideFiles();
+    void announceIgnoredFiles();
     void hideAllWindows();
     void destroyEditors();
     void destroyToolWindows();
