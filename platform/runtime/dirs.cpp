@@ -67,8 +67,10 @@ QString setAside(const QString& path)
     const QString keptAs = freeNameBeside(path);
     // A rename never replaces a file, so an earlier copy stays whole even if another took the free name meanwhile.
     QFile file(path);
-    if (!file.rename(keptAs))
+    if (!file.rename(keptAs)) {
+        ignoredFiles().append({path, {}, file.errorString()});
         return {};
+    }
     ignoredFiles().append({path, keptAs, {}});
     return keptAs;
 }

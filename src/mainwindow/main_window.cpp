@@ -356,6 +356,12 @@ QString noticeOf(const lumrt::dirs::IgnoredFile& file)
                      "TxORV_UNREAD_FILE_LEFT")
             .arg(path, file.error);
     }
+    if (file.keptAs.isEmpty()) {
+        return orvTr("The file \"%1\" could not be read, and the defaults are in force in its place. The damaged "
+                     "file could not be set aside (%2), and was left where it is.",
+                     "TxORV_DAMAGED_FILE_LEFT")
+            .arg(path, file.error);
+    }
     return orvTr("The file \"%1\" could not be read, and the defaults are in force in its place. The damaged file is "
                  "kept beside it as \"%2\".",
                  "TxORV_DAMAGED_FILE_SET_ASIDE")

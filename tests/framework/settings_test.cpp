@@ -12,6 +12,7 @@
 #include "host/syntax/token.h"
 #include "support/editor_fixture.h"
 #include "support/modal.h"
+#include "support/read_only_folder.h"
 #include "support/test_main.h"
 
 #include <QDomDocument>
@@ -326,6 +327,30 @@ private slots:
         QCOMPARE(after.symLinkTarget(), before.symLinkTarget());
         QCOMPARE(after.permissions(), before.permissions());
         QVERIFY(!QFile::exists(userFile() + ".damaged"));
+    }
+
+    void aDamagedFileThatCannotBeSetAsideIsLeftAndToldOf()
+    {
+        const QByteArray damaged = "<qavel><shortcuts>";
+        writeUserFile(damaged);
+        const auto removeFolder = qScopeGuard([] { QDir(QFileInfo(userFile()).path()).removeRecursively(); });
+        const ReadOnlyFolder folder(QFileInfo(userFile()).path());
+        if (!folder.isReadOnly())
+            QSKIP("This process may write into any folder, and may not mount one read-only");
+        const ModalResponder box;
+
+        EditorFixture editor;
+        QCOMPARE(shortcut(editor, cmdRunMacro)->key(), QKeySequence(Qt::Key_F5));
+        QTRY_COMPARE(box.count(), 1);
+        QVERIFY2(box.lastText().contains('"' + userFile() + "\" could not be read")
+                     && box.lastText().contains("could not be set aside")
+                     && box.lastText().contains("left where it is"),
+                 qPrintable(box.lastText()));
+        managers(editor).minimapMgr()->setScale(3);
+        editor.restart();
+        QTRY_COMPARE(box.count(), 2);
+        QCOMPARE(contentsOf(userFile()), damaged);
+        QCOMPARE(QDir(QFileInfo(userFile()).path()).entryList(QDir::Files), QStringList("qavel.cfg"));
     }
 
     void theUsersTextSurvivesEveryEncoding_data()

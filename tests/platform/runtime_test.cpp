@@ -105,14 +105,16 @@ private slots:
         }
         QCOMPARE(contentsOf(path + ".damaged"), "first");
         QCOMPARE(contentsOf(path + ".damaged.2"), "second");
+        QVERIFY(lumrt::dirs::setAside(path).isEmpty());
         lumrt::dirs::leaveUnread(path + ".damaged", "Too many open files");
 
         const QVector<lumrt::dirs::IgnoredFile> told = lumrt::dirs::takeIgnoredFiles();
-        QCOMPARE(told.size(), 3);
+        QCOMPARE(told.size(), 4);
         QCOMPARE(told[1].keptAs, path + ".damaged.2");
         QVERIFY(told[1].damaged && told[1].error.isEmpty());
-        QCOMPARE(told[2].path, path + ".damaged");
-        QVERIFY(!told[2].damaged && told[2].keptAs.isEmpty() && told[2].error == "Too many open files");
+        QVERIFY(told[2].damaged && told[2].keptAs.isEmpty() && !told[2].error.isEmpty());
+        QCOMPARE(told[3].path, path + ".damaged");
+        QVERIFY(!told[3].damaged && told[3].keptAs.isEmpty() && told[3].error == "Too many open files");
         QVERIFY(lumrt::dirs::takeIgnoredFiles().isEmpty());
     }
 

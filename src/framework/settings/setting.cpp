@@ -182,8 +182,6 @@ QDomDocument KxOrvSetting::readSettings(bool forceDefaults, const char* missingF
         lumrt::dirs::leaveUnread(path, reading.error);
     else if (!lumrt::dirs::setAside(path).isEmpty())
         return readDocument(shippedFile()).document;
-    else
-        qWarning("qavel.cfg: the damaged file could not be set aside: %s", qUtf8Printable(path));
     m_userCopyLeftAlone = true;
     return {};
 }

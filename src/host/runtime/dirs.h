@@ -33,7 +33,7 @@ LUMRT_API QString separator();
 
 // Moves a damaged file beside itself, to the first free name of "NAME.damaged", "NAME.damaged.2" and so on, so that
 // the defaults that take its place are never written over it. Answers the new path; empty when the file stays, and
-// then its caller must leave it alone.
+// then its caller must leave it alone. Either way the file is told of (takeIgnoredFiles).
 LUMRT_API QString setAside(const QString& path);
 
 // Tells of a file that could not be read, for the reason given, and that its caller leaves alone until the next start.
