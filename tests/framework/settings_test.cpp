@@ -274,8 +274,6 @@ private slots:
         QVERIFY(program.waitForFinished(120'000));
         const QByteArray output = program.readAll();
         QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, output.constData());
-        if (output.contains("SKIP   : "))
-            QSKIP(output.constData());
         QVERIFY2(output.contains(qPrintable("PASS   : FirstStart::withProductFile(" + start + ')')),
                  output.constData());
     }
@@ -302,8 +300,10 @@ private slots:
         QFETCH(MakeUnreadable, makeUnreadable);
         QFETCH(QString, cause);
         QDir().mkpath(QFileInfo(userFile()).path());
-        if (!makeUnreadable(userFile()))
+        if (!makeUnreadable(userFile())) {
+            QDir(QFileInfo(userFile()).path()).removeRecursively();
             QSKIP("This process may read the file whatever its mode says");
+        }
         const QFileInfo before(userFile());
         const ModalResponder box;
 
