@@ -21,9 +21,9 @@ QString locateResources()
     return QDir::cleanPath(folder + QLatin1String("/../share/orvshell"));
 }
 
-QVector<SetAsideFile>& setAsideFiles()
+QVector<IgnoredFile>& ignoredFiles()
 {
-    static QVector<SetAsideFile> files;
+    static QVector<IgnoredFile> files;
     return files;
 }
 
@@ -66,15 +66,23 @@ QString setAside(const QString& path)
 {
     const QString keptAs = freeNameBeside(path);
     // A rename never replaces a file, so an earlier copy stays whole even if another took the free name meanwhile.
-    if (!QFile::rename(path, keptAs))
+    QFile file(path);
+    if (!file.rename(keptAs)) {
+        ignoredFiles().append({path, {}, file.errorString()});
         return {};
-    setAsideFiles().append({path, keptAs});
+    }
+    ignoredFiles().append({path, keptAs, {}});
     return keptAs;
 }
 
-QVector<SetAsideFile> takeSetAsideFiles()
+void leaveUnread(const QString& path, const QString& error)
 {
-    return std::exchange(setAsideFiles(), {});
+    ignoredFiles().append({path, {}, error, false});
+}
+
+QVector<IgnoredFile> takeIgnoredFiles()
+{
+    return std::exchange(ignoredFiles(), {});
 }
 
 } // namespace lumrt::dirs

@@ -343,20 +343,41 @@ void KxOrvMainWindow::showToFront()
         dock->setAttribute(Qt::WA_ShowWithoutActivating, false);
     }
     // After this turn of the event loop, so that the box stands over the window and showing has finished.
-    QMetaObject::invokeMethod(this, &KxOrvMainWindow::announceSetAsideFiles, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &KxOrvMainWindow::announceIgnoredFiles, Qt::QueuedConnection);
 }
 
-// Defaults have taken the place of a damaged file, and the user should know why their choices are gone and where
-// they are kept.
-void KxOrvMainWindow::announceSetAsideFiles()
+namespace {
+
+QString noticeOf(const lumrt::dirs::IgnoredFile& file)
+{
+    const QString path = QDir::toNativeSeparators(file.path);
+    if (!file.damaged) {
+        return orvTr("The file \"%1\" could not be read (%2), and the defaults are in force until the next start. "
+                     "The file was left where it is.",
+                     "TxORV_UNREAD_FILE_LEFT")
+            .arg(path, file.error);
+    }
+    if (file.keptAs.isEmpty()) {
+        return orvTr("The file \"%1\" could not be read, and the defaults are in force in its place. The damaged "
+                     "file could not be set aside (%2), and was left where it is.",
+                     "TxORV_DAMAGED_FILE_LEFT")
+            .arg(path, file.error);
+    }
+    return orvTr("The file \"%1\" could not be read, and the defaults are in force in its place. The damaged file is "
+                 "kept beside it as \"%2\".",
+                 "TxORV_DAMAGED_FILE_SET_ASIDE")
+        .arg(path, QFileInfo(file.keptAs).fileName());
+}
+
+} // namespace
+
+// Defaults have taken the place of a file, and the user should know why their choices are gone, and where the file
+// is.
+void KxOrvMainWindow::announceIgnoredFiles()
 {
     QStringList paragraphs;
-    for (const lumrt::dirs::SetAsideFile& file : lumrt::dirs::takeSetAsideFiles()) {
-        paragraphs.append(orvTr("The file \"%1\" could not be read, and the defaults are in force in its place. "
-                                "The damaged file is kept beside it as \"%2\".",
-                                "TxORV_DAMAGED_FILE_SET_ASIDE")
-                              .arg(QDir::toNativeSeparators(file.path), QFileInfo(file.keptAs).fileName()));
-    }
+    for (const lumrt::dirs::IgnoredFile& file : lumrt::dirs::takeIgnoredFiles())
+        paragraphs.append(noticeOf(file));
     if (!paragraphs.isEmpty())
         KxOrvMessageBox::warning(this, editorTitle(), paragraphs.join(u"\n\n"));
 }

@@ -202,7 +202,7 @@ private:
     void setUpFindReplaceBar();
     void layOutFindReplaceBar(KxOrvCodeEdit* edit);
     bool confirmEndOfDebugging();
-    void announceSetAsideFiles();
+    void announceIgnoredFiles();
     void closeOwnedBoxes();
     void hideAllWindows();
     void destroyEditors();

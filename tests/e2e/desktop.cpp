@@ -1,5 +1,7 @@
 #include "e2e/desktop.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr QSize kScreenSize(1280, 900);
@@ -90,6 +92,14 @@ xcb_window_t Desktop::focusWindow() const
 QString Desktop::title(xcb_window_t window) const
 {
     return QString::fromUtf8(property(window, "_NET_WM_NAME"));
+}
+
+bool Desktop::isDialog(xcb_window_t window) const
+{
+    const QByteArray types = property(window, "_NET_WM_WINDOW_TYPE");
+    const auto* first = reinterpret_cast<const xcb_atom_t*>(types.constData());
+    const auto* last = first + types.size() / sizeof(xcb_atom_t);
+    return std::find(first, last, atom("_NET_WM_WINDOW_TYPE_DIALOG")) != last;
 }
 
 QRect Desktop::geometry(xcb_window_t window) const

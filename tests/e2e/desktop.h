@@ -23,6 +23,8 @@ public:
     QVector<xcb_window_t> windows() const;
     xcb_window_t focusWindow() const;
     QString title(xcb_window_t window) const;
+    /// Whether the window is a dialog or a box, as its program tells the window manager.
+    bool isDialog(xcb_window_t window) const;
     /// On the screen, without the frame.
     QRect geometry(xcb_window_t window) const;
     QImage screenshot() const;

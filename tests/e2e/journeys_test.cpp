@@ -333,7 +333,7 @@ private slots:
 
         user.press("ctrl+s");
         user.closeWindows();
-        user.awaitWindow(kHostQuestionTitle);
+        user.awaitBox(kHostQuestionTitle);
         user.press("alt+y");
         user.awaitCleanExit();
         QCOMPARE(savedModules(first), QStringList({"let price = 1;", "price += costs;\n// price"}));

@@ -160,7 +160,7 @@ private slots:
         user.start({document});
         user.type("/");
         user.closeWindows();
-        user.awaitWindow(kHostQuestionTitle);
+        user.awaitBox(kHostQuestionTitle);
         if (QTest::currentTestFailed())
             return;
 

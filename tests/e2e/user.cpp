@@ -161,6 +161,13 @@ xcb_window_t User::awaitWindow(const QString& title)
                       [&](xcb_window_t window) { return window != m_editor && m_desktop.title(window) == title; });
 }
 
+xcb_window_t User::awaitBox(const QString& title)
+{
+    return awaitFocus("the box " + title, [&](xcb_window_t window) {
+        return m_desktop.isDialog(window) && m_desktop.title(window) == title;
+    });
+}
+
 void User::awaitEditor()
 {
     awaitFocus("the editor", [this](xcb_window_t window) { return window == m_editor; });

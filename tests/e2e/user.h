@@ -52,6 +52,8 @@ public:
     void await(const QString& what, const std::function<bool()>& condition);
     /// Waits until a window with that title, other than the editor's main window, has the focus.
     xcb_window_t awaitWindow(const QString& title);
+    /// Waits until a box with that title has the focus; a main window of the same title does not count.
+    xcb_window_t awaitBox(const QString& title);
     void awaitEditor();
     QString clipboard() const;
 

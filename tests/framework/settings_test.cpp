@@ -6,11 +6,13 @@
 #include "framework/settings/minimap_manager.h"
 #include "framework/settings/setting.h"
 #include "framework/settings/shortcut_manager.h"
+#include "host/runtime/dirs.h"
 #include "host/runtime/product.h"
 #include "host/shell/skin.h"
 #include "host/syntax/token.h"
 #include "support/editor_fixture.h"
 #include "support/modal.h"
+#include "support/read_only_folder.h"
 #include "support/test_main.h"
 
 #include <QDomDocument>
@@ -61,7 +63,12 @@ double contrast(const QColor& first, const QColor& second)
     return qMax(ratio, 1 / ratio);
 }
 
+/// Makes the file at the path unreadable, and answers whether it could.
+using MakeUnreadable = std::function<bool(const QString&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(MakeUnreadable)
 
 class SettingsTest : public QObject
 {
@@ -192,13 +199,19 @@ private slots:
     void aFileThatTheParserTakesIsNotDamaged_data()
     {
         QTest::addColumn<QByteArray>("oddity");
+        QTest::addColumn<QByteArray>("prologue");
         QTest::newRow("control character") << QByteArray("<note text='a\x0c"
-                                                         "b'/>");
+                                                         "b'/>")
+                                           << QByteArray();
         QTest::newRow("Latin-1 letter") << QByteArray("<note text='gr\xf6\xdf"
-                                                      "e'/>");
-        QTest::newRow("undeclared prefix") << QByteArray("<x:note/>");
-        QTest::newRow("repeated attribute") << QByteArray("<note a='1' a='2'/>");
-        QTest::newRow("markup in a value") << QByteArray("<note text='a/>b' other=\"'>\"/><!-- <c> --><![CDATA[<d>]]>");
+                                                      "e'/>")
+                                        << QByteArray();
+        QTest::newRow("undeclared prefix") << QByteArray("<x:note/>") << QByteArray();
+        QTest::newRow("repeated attribute") << QByteArray("<note a='1' a='2'/>") << QByteArray();
+        QTest::newRow("markup in a value")
+            << QByteArray("<note text='a/>b' other=\"'>\"/><!-- <c> --><![CDATA[<d>]]>") << QByteArray();
+        QTest::newRow("document type") << QByteArray() << QByteArray("<!DOCTYPE qavel>");
+        QTest::newRow("document type outside") << QByteArray() << QByteArray("<!DOCTYPE qavel SYSTEM 'a[1].dtd'>");
     }
 
     // Each of these loaded before the depth of a file was checked, and a find word with a control character is stored
@@ -206,9 +219,12 @@ private slots:
     void aFileThatTheParserTakesIsNotDamaged()
     {
         QFETCH(QByteArray, oddity);
+        QFETCH(QByteArray, prologue);
         const QByteArray shipped = contentsOf(KxOrvSetting::cfgFilePath(KxOrvSetting::Read, true));
-        writeUserFile(QByteArray(shipped).replace("<mode default=\"Proportional\" userdata=\"\"/>",
-                                                  "<mode default=\"Proportional\" userdata=\"Fit\"/>" + oddity));
+        writeUserFile(QByteArray(shipped)
+                          .replace("<mode default=\"Proportional\" userdata=\"\"/>",
+                                   "<mode default=\"Proportional\" userdata=\"Fit\"/>" + oddity)
+                          .replace("<qavel>", prologue + "<qavel>"));
         const ModalResponder box;
         EditorFixture editor;
         QCoreApplication::processEvents();
@@ -221,33 +237,153 @@ private slots:
     {
         const QByteArray first = "<qavel><shortcuts>";
         const QByteArray second = "<qavel><font>";
-        const QByteArray product = "[Support]\nVBA2JSAbility=true\n[OrvHelp";
-        const auto removeProductFiles =
-            qScopeGuard([] { QDir(QFileInfo(lumrt::lumcmc::userFile()).path()).removeRecursively(); });
         writeUserFile(first);
-        QFile productFile(lumrt::lumcmc::userFile());
-        QVERIFY(QDir().mkpath(QFileInfo(productFile).path()) && productFile.open(QIODevice::WriteOnly));
-        productFile.write(product);
-        productFile.close();
         const ModalResponder box;
 
         EditorFixture editor;
-        QVERIFY(!managers(editor).getCmd(cmdVba2Js));
         QTRY_COMPARE(box.count(), 1);
-        QVERIFY2(box.lastText().contains("\"qavel.cfg.damaged\"") && box.lastText().contains("\"product.ini.damaged\"")
-                     && box.lastText().contains('"' + lumrt::lumcmc::userFile() + '"'),
-                 qPrintable(box.lastText()));
-        QCOMPARE(contentsOf(lumrt::lumcmc::userFile() + ".damaged"), product);
+        QVERIFY2(box.lastText().contains("\"qavel.cfg.damaged\""), qPrintable(box.lastText()));
 
         // Ruined while the editor runs, the file is kept by the save at the end.
         writeUserFile(second);
         editor.restart();
         QTRY_COMPARE(box.count(), 2);
-        QVERIFY2(box.lastText().contains("\"qavel.cfg.damaged.2\"") && !box.lastText().contains("product"),
+        QVERIFY2(box.lastText().contains("\"qavel.cfg.damaged.2\"")
+                     && !box.lastText().contains("\"qavel.cfg.damaged\""),
                  qPrintable(box.lastText()));
         QCOMPARE(contentsOf(userFile() + ".damaged"), first);
         QCOMPARE(contentsOf(userFile() + ".damaged.2"), second);
         QVERIFY(contentsOf(userFile()).contains("<shortcuts>"));
+    }
+
+    // The product's file is checked at its first use in a process, so each of these starts runs in a process of its
+    // own.
+    void aStartChecksTheProductFileOnce_data()
+    {
+        QTest::addColumn<QString>("start");
+        for (const char* start : {"damaged", "unreadable"})
+            QTest::newRow(start) << start;
+    }
+
+    void aStartChecksTheProductFileOnce()
+    {
+        QFETCH(QString, start);
+        QProcess program;
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QCoreApplication::applicationFilePath(), {"first_start", "withProductFile:" + start});
+        QVERIFY(program.waitForFinished(120'000));
+        const QByteArray output = program.readAll();
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains(qPrintable("PASS   : FirstStart::withProductFile(" + start + ')')),
+                 output.constData());
+    }
+
+    void aFileThatCannotBeReadIsLeftAlone_data()
+    {
+        QTest::addColumn<MakeUnreadable>("makeUnreadable");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("folder") << MakeUnreadable([](const QString& path) {
+            return QDir().mkpath(path) && QFile(path + "/inside").open(QIODevice::WriteOnly);
+        }) << "directory";
+        // Reading the first page of a process's memory fails, as a failing disk does.
+        QTest::newRow("input error") << MakeUnreadable([](const QString& path) {
+            return QFile::link("/proc/self/mem", path);
+        }) << "Input/output error";
+        QTest::newRow("no permission") << MakeUnreadable([](const QString& path) {
+            writeUserFile(contentsOf(KxOrvSetting::cfgFilePath(KxOrvSetting::Read, true)));
+            return QFile::setPermissions(path, {}) && !QFile(path).open(QIODevice::ReadOnly);
+        }) << "Permission denied";
+    }
+
+    void aFileThatCannotBeReadIsLeftAlone()
+    {
+        QFETCH(MakeUnreadable, makeUnreadable);
+        QFETCH(QString, cause);
+        QDir().mkpath(QFileInfo(userFile()).path());
+        if (!makeUnreadable(userFile())) {
+            QDir(QFileInfo(userFile()).path()).removeRecursively();
+            QSKIP("This process may read the file whatever its mode says");
+        }
+        const QFileInfo before(userFile());
+        const ModalResponder box;
+
+        EditorFixture editor;
+        QCOMPARE(shortcut(editor, cmdRunMacro)->key(), QKeySequence(Qt::Key_F5));
+        QTRY_COMPARE(box.count(), 1);
+        QVERIFY2(box.lastText().contains('"' + userFile() + "\" could not be read") && box.lastText().contains(cause)
+                     && box.lastText().contains("until the next start") && box.lastText().contains("left where it is"),
+                 qPrintable(box.lastText()));
+        // Once told, the file is not tried again until the next start, nor saved over.
+        KAppSkin::current()->setDark(true);
+        managers(editor).minimapMgr()->setScale(3);
+        editor.window()->saveSettings();
+        QVERIFY(lumrt::dirs::takeIgnoredFiles().isEmpty());
+
+        editor.restart();
+        QTRY_COMPARE(box.count(), 2);
+        QCOMPARE(managers(editor).minimapMgr()->scale(), 1);
+        const QFileInfo after(userFile());
+        QVERIFY(after.isDir() == before.isDir() && after.isSymLink() == before.isSymLink());
+        QCOMPARE(after.symLinkTarget(), before.symLinkTarget());
+        QCOMPARE(after.permissions(), before.permissions());
+        QVERIFY(!QFile::exists(userFile() + ".damaged"));
+    }
+
+    void aDamagedFileThatCannotBeSetAsideIsLeftAndToldOf()
+    {
+        const QByteArray damaged = "<qavel><shortcuts>";
+        writeUserFile(damaged);
+        const auto removeFolder = qScopeGuard([] { QDir(QFileInfo(userFile()).path()).removeRecursively(); });
+        const ReadOnlyFolder folder(QFileInfo(userFile()).path());
+        if (!folder.isReadOnly())
+            QSKIP("This process may write into any folder, and may not mount one read-only");
+        const ModalResponder box;
+
+        EditorFixture editor;
+        QCOMPARE(shortcut(editor, cmdRunMacro)->key(), QKeySequence(Qt::Key_F5));
+        QTRY_COMPARE(box.count(), 1);
+        QVERIFY2(box.lastText().contains('"' + userFile() + "\" could not be read")
+                     && box.lastText().contains("could not be set aside")
+                     && box.lastText().contains("left where it is"),
+                 qPrintable(box.lastText()));
+        managers(editor).minimapMgr()->setScale(3);
+        editor.restart();
+        QTRY_COMPARE(box.count(), 2);
+        QCOMPARE(contentsOf(userFile()), damaged);
+        QCOMPARE(QDir(QFileInfo(userFile()).path()).entryList(QDir::Files), QStringList("qavel.cfg"));
+    }
+
+    void theUsersTextSurvivesEveryEncoding_data()
+    {
+        QTest::addColumn<QString>("declaration");
+        QTest::addColumn<QByteArray>("codec");
+        QTest::newRow("Latin-1") << R"(<?xml version="1.0" encoding="ISO-8859-1"?>)" << QByteArray("ISO-8859-1");
+        QTest::newRow("Latin-1 in other words")
+            << "<?xml version='1.0' encoding = 'latin1' ?>" << QByteArray("ISO-8859-1");
+        QTest::newRow("UTF-16") << R"(<?xml version="1.0" encoding="UTF-16"?>)" << QByteArray("UTF-16");
+        QTest::newRow("no declaration") << QString() << QByteArray("UTF-8");
+    }
+
+    // A hand-edited file may be in any encoding that it declares, and what is saved must read the same.
+    void theUsersTextSurvivesEveryEncoding()
+    {
+        QFETCH(QString, declaration);
+        QFETCH(QByteArray, codec);
+        const QString shipped = contentsOf(KxOrvSetting::cfgFilePath(KxOrvSetting::Read, true));
+        const QString declared = QString(shipped)
+                                     .replace(R"(<?xml version="1.0" encoding="UTF-8"?>)", declaration)
+                                     .replace(R"(<attribute name="name" default="Consolas" userdata=""/>)",
+                                              R"(<attribute name="name" default="Consolas" userdata="Café Mono"/>)");
+        QVERIFY(declared.contains("Café"));
+        writeUserFile(QTextCodec::codecForName(codec)->fromUnicode(declared));
+        const ModalResponder box;
+
+        EditorFixture editor;
+        for (int start = 1; start <= 3; ++start) {
+            QCOMPARE(managers(editor).fontMgr()->textEditorDisplay()->findItem("name")->userValue(), "Café Mono");
+            editor.restart();
+        }
+        QCOMPARE(box.count(), 0);
     }
 
     void nonsensicalValuesAreSkipped()

@@ -19,6 +19,19 @@ public:
     }
 };
 
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), text.size());
+}
+
 } // namespace
 
 class RuntimeTest : public QObject
@@ -68,37 +81,41 @@ private slots:
         QCOMPARE(lumrt::lumcmc::value("OrvHelpDocs", "url"), "https://example.org/a,b");
     }
 
-    void aDamagedProductFileIsKeptAsideWhole()
+    // The user's file was checked at its first use, above. A getter never moves it, and tells of nothing.
+    void aProductFileDamagedSinceHoldsNothing()
     {
         const QString path = lumrt::lumcmc::userFile();
         const auto removeFiles = qScopeGuard([&] { QDir(QFileInfo(path).path()).removeRecursively(); });
-        const auto write = [&](const QByteArray& text) {
-            QFile file(path);
-            QVERIFY(QDir().mkpath(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly));
-            file.write(text);
-        };
-        const auto contentsOf = [](const QString& name) {
-            QFile file(name);
-            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        };
-        const QByteArray first = "[Support]\nVBA2JSAbility=true\n[OrvHelp";
-        const QByteArray second = "[Product]\nappName=nu\n[Support]\nVBA2";
-
-        write(first);
-        QVERIFY(!lumrt::lumcmc::support("VBA2JSAbility"));
-        QVERIFY(!QFile::exists(path));
-        QCOMPARE(contentsOf(path + ".damaged"), first);
-
-        write(second);
+        writeFile(path, "[Product]\nappName=nu\n[Support]\nVBA2");
         QCOMPARE(lumrt::appName(), "workbench");
-        QCOMPARE(contentsOf(path + ".damaged"), first);
-        QCOMPARE(contentsOf(path + ".damaged.2"), second);
+        QCOMPARE(contentsOf(path), "[Product]\nappName=nu\n[Support]\nVBA2");
+        QVERIFY(lumrt::dirs::takeIgnoredFiles().isEmpty());
 
-        const QVector<lumrt::dirs::SetAsideFile> told = lumrt::dirs::takeSetAsideFiles();
-        QCOMPARE(told.size(), 2);
-        QCOMPARE(told[0].path, path);
+        writeFile(path, "[Product]\nappName=nu\n");
+        QCOMPARE(lumrt::appName(), "nu");
+    }
+
+    void everyIgnoredFileIsToldOfOnce()
+    {
+        const QString path = lumrt::dirs::officeData(true) + "/file";
+        const auto removeFiles = qScopeGuard([] { QDir(lumrt::dirs::officeData(false)).removeRecursively(); });
+        for (const char* text : {"first", "second"}) {
+            writeFile(path, text);
+            lumrt::dirs::setAside(path);
+        }
+        QCOMPARE(contentsOf(path + ".damaged"), "first");
+        QCOMPARE(contentsOf(path + ".damaged.2"), "second");
+        QVERIFY(lumrt::dirs::setAside(path).isEmpty());
+        lumrt::dirs::leaveUnread(path + ".damaged", "Too many open files");
+
+        const QVector<lumrt::dirs::IgnoredFile> told = lumrt::dirs::takeIgnoredFiles();
+        QCOMPARE(told.size(), 4);
         QCOMPARE(told[1].keptAs, path + ".damaged.2");
-        QVERIFY(lumrt::dirs::takeSetAsideFiles().isEmpty());
+        QVERIFY(told[1].damaged && told[1].error.isEmpty());
+        QVERIFY(told[2].damaged && told[2].keptAs.isEmpty() && !told[2].error.isEmpty());
+        QCOMPARE(told[3].path, path + ".damaged");
+        QVERIFY(!told[3].damaged && told[3].keptAs.isEmpty() && told[3].error == "Too many open files");
+        QVERIFY(lumrt::dirs::takeIgnoredFiles().isEmpty());
     }
 
     void onlyWebAddressesPass()

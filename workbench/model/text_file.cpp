@@ -1,5 +1,7 @@
 #include "model/text_file.h"
 
+#include "host/runtime/files.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,20 +15,6 @@ constexpr qint64 kMaxFileSize = 100 << 20;
 TextFile failure(FileResult result, const char* reason)
 {
     return {result, {}, QCoreApplication::translate("TextFile", reason)};
-}
-
-/// A full disk cuts a write short without a reason; writing the rest then fails with the system's own. The file
-/// must be unbuffered: QSaveFile::commit() flushes a buffer without looking at the outcome, and would replace the
-/// old file with a part of the new one.
-bool writeWhole(QFileDevice& file, const QByteArray& bytes)
-{
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
-        if (step <= 0)
-            return false;
-        written += step;
-    }
-    return true;
 }
 
 } // namespace
@@ -56,7 +44,8 @@ TextFile readTextFile(const QString& path)
 bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeWhole(file, bytes) && file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && lumrt::files::writeWhole(file, bytes)
+        && file.commit())
         return true;
     if (error)
         *error = file.errorString();

@@ -8,6 +8,7 @@
 #include "framework/settings/setting_xml.h"
 #include "framework/settings/shortcut_manager.h"
 #include "host/runtime/dirs.h"
+#include "host/runtime/files.h"
 #include "mainwindow/main_window.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QTextCodec>
+#include <QTextStream>
 
 #include <algorithm>
 
@@ -44,27 +46,34 @@ int skipPast(const QString& text, int from, QLatin1String end)
     return at < 0 ? text.size() : at + end.size();
 }
 
-/// The position after the '>' that closes the tag at `from`, passing over any '>' inside a quoted attribute value.
-int skipTag(const QString& text, int from)
+/// The position of the first `wanted` from `from` on that stands outside a quoted value, or the end of the text.
+int findUnquoted(const QString& text, int from, QChar wanted)
 {
     QChar quote;
-    for (int i = from + 1; i < text.size(); ++i) {
+    for (int i = from; i < text.size(); ++i) {
         const QChar c = text[i];
         if (!quote.isNull())
             quote = c == quote ? QChar() : quote;
         else if (c == u'"' || c == u'\'')
             quote = c;
-        else if (c == u'>')
-            return i + 1;
+        else if (c == wanted)
+            return i;
     }
     return text.size();
 }
 
-/// Whether the text nests no deeper than the DOM parser can bear, and declares no document type, whose entities could
-/// nest where the text does not seem to. Only the tags are looked at: whether the file is sound is the DOM parser's to
-/// judge, which takes more than a strict reader would, such as a control character in a stored find word or a
-/// hand-edited file in another encoding, and a file that loaded once must go on loading.
-bool isShallowXml(const QByteArray& bytes)
+/// The position after the '>' that closes the tag at `from`, passing over any '>' inside a quoted attribute value.
+int skipTag(const QString& text, int from)
+{
+    return qMin(findUnquoted(text, from + 1, u'>') + 1, text.size());
+}
+
+/// Whether the text nests no deeper than the DOM parser can bear, and declares no entities, which could nest where the
+/// text does not seem to. A document type alone declares nothing; its internal subset is where declarations stand. Only
+/// the tags are looked at: whether the file is sound is the DOM parser's to judge, which takes more than a strict
+/// reader would, such as a control character in a stored find word or a hand-edited file in another encoding, and a
+/// file that loaded once must go on loading.
+bool isSafeXml(const QByteArray& bytes)
 {
     const QString text = QTextCodec::codecForUtfText(bytes, QTextCodec::codecForMib(106))->toUnicode(bytes);
     int depth = 0;
@@ -76,6 +85,11 @@ bool isShallowXml(const QByteArray& bytes)
             at = skipPast(text, at, QLatin1String("]]>"));
         } else if (tag.startsWith(QLatin1String("<?"))) {
             at = skipPast(text, at, QLatin1String("?>"));
+        } else if (tag.startsWith(QLatin1String("<!DOCTYPE"))) {
+            const int end = skipTag(text, at);
+            if (findUnquoted(text, at, u'[') < end)
+                return false;
+            at = end;
         } else if (tag.startsWith(QLatin1String("<!"))) {
             return false;
         } else {
@@ -90,31 +104,24 @@ bool isShallowXml(const QByteArray& bytes)
     return depth <= kMaxDepth;
 }
 
-/// A null document when the file cannot be read or is not a sound XML file.
-QDomDocument readDocument(const QString& path)
+/// A settings file as read: a null document when it could not be read or is not a sound XML file.
+struct Reading
+{
+    QDomDocument document;
+    /// The system's words when the file could not be read at all, which says nothing of what it holds.
+    QString error;
+};
+
+Reading readDocument(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray text = file.readAll();
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFile::NoError)
+        return {{}, file.errorString()};
     QDomDocument document;
-    if (!isShallowXml(text) || !document.setContent(text))
+    if (!isSafeXml(text) || !document.setContent(text))
         return {};
-    return document;
-}
-
-/// A full disk cuts a write short without a reason; writing the rest then fails with the system's own. The file
-/// must be unbuffered: QSaveFile::commit() flushes a buffer without looking at the outcome, and would replace the
-/// old file with a part of the new one.
-bool writeWhole(QFileDevice& file, const QByteArray& bytes)
-{
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
-        if (step <= 0)
-            return false;
-        written += step;
-    }
-    return true;
+    return {document, {}};
 }
 
 bool sharesASection(const QDomDocument& document, const QDomDocument& other)
@@ -128,26 +135,8 @@ bool sharesASection(const QDomDocument& document, const QDomDocument& other)
 /// A user's copy that is ruined, or that shares no section with the shipped file, holds no settings.
 bool holdsSettings(const QDomDocument& stored)
 {
-    const QDomDocument shipped = readDocument(shippedFile());
+    const QDomDocument shipped = readDocument(shippedFile()).document;
     return !stored.isNull() && (shipped.isNull() || sharesASection(stored, shipped));
-}
-
-/// The file that a read finds. A user's copy that holds no settings is set aside whole, and the shipped file takes its
-/// place; one that cannot be set aside gives nothing, so that no save is ever written over it.
-QDomDocument readSettings(bool forceDefaults, const char* missingFileWarning)
-{
-    const QString path = KxOrvSetting::cfgFilePath(KxOrvSetting::Read, forceDefaults);
-    if (!QFile::exists(path))
-        qWarning("%s%s", missingFileWarning, qUtf8Printable(path));
-    QDomDocument document = readDocument(path);
-    if (path == shippedFile() || holdsSettings(document))
-        return document;
-
-    if (lumrt::dirs::setAside(path).isEmpty()) {
-        qWarning("qavel.cfg: the damaged file could not be set aside: %s", qUtf8Printable(path));
-        return {};
-    }
-    return readDocument(shippedFile());
 }
 
 } // namespace
@@ -173,6 +162,28 @@ QString KxOrvSetting::cfgFilePath(FileMode mode, bool forceDefaults)
         return userFile;
     }
     return !forceDefaults && QFile::exists(userFile) ? userFile : fileIn(lumrt::dirs::resources() + "/cfgs");
+}
+
+QDomDocument KxOrvSetting::readSettings(bool forceDefaults, const char* missingFileWarning)
+{
+    const QString path = cfgFilePath(Read, forceDefaults);
+    const bool isUserCopy = path != shippedFile();
+    if (isUserCopy && m_userCopyLeftAlone)
+        return {};
+    if (!QFile::exists(path))
+        qWarning("%s%s", missingFileWarning, qUtf8Printable(path));
+    const Reading reading = readDocument(path);
+    if (!isUserCopy || holdsSettings(reading.document))
+        return reading.document;
+
+    // A file that could not be read may well be sound: the user may mend what kept it from being read, and the next
+    // start reads it again.
+    if (!reading.error.isEmpty())
+        lumrt::dirs::leaveUnread(path, reading.error);
+    else if (!lumrt::dirs::setAside(path).isEmpty())
+        return readDocument(shippedFile()).document;
+    m_userCopyLeftAlone = true;
+    return {};
 }
 
 template <typename Visitor>
@@ -216,9 +227,17 @@ void KxOrvSetting::save()
     for (const QDomElement& section : SettingXml::children(root))
         visitManagerOf(section, [&](auto* manager) { manager->save(section); });
 
+    // Written in UTF-8 whatever the file declared, the declaration must say so, or the next read would take the bytes
+    // for another encoding's.
+    QByteArray text;
+    QTextStream stream(&text, QIODevice::WriteOnly);
+    stream.setCodec("UTF-8");
+    document.save(stream, 1, QDomNode::EncodingFromTextStream);
+    stream.flush();
+
     // A file that the disk could not take whole is not committed: the one before it stays.
     QSaveFile file(cfgFilePath(Write, false));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(file, document.toByteArray(1))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !lumrt::files::writeWhole(file, text)
         || !file.commit())
         qWarning("qavel.cfg: not saved to %s: %s", qUtf8Printable(file.fileName()), qUtf8Printable(file.errorString()));
 }

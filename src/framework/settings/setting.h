@@ -25,7 +25,8 @@ public:
     static QString cfgFilePath(FileMode mode, bool forceDefaults);
 
     /// A user's copy that holds no settings is set aside whole (lumrt::dirs::setAside), and the shipped file is read
-    /// in its place.
+    /// in its place. One that cannot be read, or cannot be set aside, is left alone until the next start: neither read
+    /// nor saved over.
     void load(bool forceDefaults);
     /// Replaces the user's copy in one step, so a failed save leaves the old file whole.
     void save();
@@ -35,10 +36,13 @@ public:
     void setValue(const QString& group, const QString& key, const QString& value);
 
 private:
+    /// The file that a read finds, or a null document.
+    QDomDocument readSettings(bool forceDefaults, const char* missingFileWarning);
     template <typename Visitor>
     void visitManagerOf(const QDomElement& section, Visitor visit) const;
 
     KxOrvCmdMgr* m_cmdMgr;
     QDomElement m_layout;
     bool m_layoutChanged = false;
+    bool m_userCopyLeftAlone = false;
 };

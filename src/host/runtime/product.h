@@ -18,8 +18,10 @@ LUMRT_API QString value(const QString& group, const QString& key);
 // A switch of the group "Support"; off unless it is set to "true" or "1".
 LUMRT_API bool support(const QString& feature);
 
-// The INI file whose values hold over those that the product ships. It need not exist; changes count at once. A
-// damaged one is set aside (dirs::setAside) and holds nothing.
+// The INI file whose values hold over those that the product ships. It need not exist; changes count at once. It is
+// checked at its first use: a damaged one is set aside (dirs::setAside), and one that cannot be read, or cannot be set
+// aside, is left alone and holds nothing until the next start (dirs::leaveUnread). A file damaged after its check
+// holds nothing while it is damaged.
 LUMRT_API QString userFile();
 
 } // namespace lumcmc
