@@ -225,6 +225,9 @@ bool KxOrvFormMdiChild::event(QEvent* event)
     switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
+        if (m_window && passKeyToClickEditor(static_cast<QKeyEvent*>(event)))
+            return true;
+        Q_FALLTHROUGH();
     case QEvent::KeyRelease:
         if (m_window)
             handleKey(static_cast<QKeyEvent*>(event));
