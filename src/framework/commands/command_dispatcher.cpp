@@ -44,13 +44,21 @@ int KxOrvCmdDispatch::update(KxOrvCmdBase* cmd)
     return route(&IKOrvCmdHandler::update, cmd);
 }
 
+bool KxOrvCmdDispatch::keyRunsCommandAt(KxOrvCmdBase* cmd, const QWidget* focus)
+{
+    cmd->setVisible(true);
+    if (paneAtFocusTakes(cmd, focus))
+        return true;
+    cmd->setVisible(true);
+    return static_cast<KxOrvMainWinCmdHandler&>(*m_handlers.at(selMainWindow)).isWindowCommand(cmd);
+}
+
 bool KxOrvCmdDispatch::paneAtFocusTakes(KxOrvCmdBase* cmd, const QWidget* focus)
 {
     const int kind = m_mainWindow->selection()->kind();
     const auto pane = m_handlers.find(kind);
     if (pane == m_handlers.end() || kind == selMainWindow || paneKindOf(focus) != kind)
         return false;
-    cmd->setVisible(true);
     return pane->second->update(cmd) == IKOrvCmdHandler::Handled;
 }
 
