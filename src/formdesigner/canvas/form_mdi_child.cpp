@@ -259,7 +259,7 @@ void KxOrvFormMdiChild::focusInEvent(QFocusEvent* event)
         return;
 
     formModule()->activate();
-    main->selection()->setKind(selForm);
+    main->selection()->setKind(selForm, this);
     // Coming back from a code module, nothing else would turn the project tree and the property editor to the form.
     m_window->activate();
     main->propertyEditor()->setEditorsDisabled(false);
