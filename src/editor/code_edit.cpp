@@ -186,7 +186,7 @@ void KxOrvCodeEdit::focusInEvent(QFocusEvent* event)
     if (!main || !moduleWindow())
         return;
 
-    main->selection()->setKind(selSource);
+    main->selection()->setKind(selSource, this);
     KxOrvPlainTextEdit::focusInEvent(event);
     emitTextEditInfo();
     setOverwriteMode(main->isOverwriteMode());

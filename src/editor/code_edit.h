@@ -71,7 +71,6 @@ private:
     KxOrvShortcut* shortcutFor(const QKeyEvent* event) const;
     bool leavesKeyToShortcut(const QKeyEvent* event) const;
     void offerToCompleter(QEvent* event);
-    void deleteOverwrittenText(const QString& typed);
 
     // Tips
     void showAutomaticQuickInfo();

@@ -81,8 +81,6 @@ void KxOrvCodeEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     if (!moduleWindow())
         return;
-    if (isOverwriteMode() && isEditable() && !hasMultiCursors())
-        deleteOverwrittenText(event->commitString());
     if (handleInputMethodEvent(event))
         offerToCompleter(event);
 }
@@ -92,15 +90,4 @@ void KxOrvCodeEdit::offerToCompleter(QEvent* event)
     // A list that was asked for follows the typing even when none would open by itself.
     if (!hasMultiCursors() && (settings().autoListCompletion() || m_completer->isPopupVisible()))
         m_completer->event(event);
-}
-
-void KxOrvCodeEdit::deleteOverwrittenText(const QString& typed)
-{
-    KTextCursor cursor = textCursor();
-    if (typed.isEmpty() || cursor.hasSelection())
-        return;
-    cursor.beginEditBlock();
-    for (int left = typed.toUcs4().size(); left > 0 && !cursor.isAtBlockEnd(); --left)
-        cursor.deleteChar();
-    cursor.endEditBlock();
 }

@@ -212,7 +212,7 @@ void KxOrvCodeEditor::activate()
         return;
     m_moduleWindow->activate();
     if (const KxOrvMainWindow* mainWindow = KxOrvMainWindow::fromObject(this))
-        mainWindow->selection()->setKind(selSource);
+        mainWindow->selection()->setKind(selSource, codeEdit());
 }
 
 void KxOrvCodeEditor::detachModule()

@@ -384,6 +384,13 @@ int KxOrvMainWinCmdHandler::update(KxOrvCmdBase* cmd)
     return NotHandled;
 }
 
+bool KxOrvMainWinCmdHandler::isWindowCommand(KxOrvCmdBase* cmd)
+{
+    const int id = cmd->id();
+    const bool panes = isIn(id, kPaneCommands) || isIn(id, kFormCommands) || isIn(id, kBreakpointAndWatchCommands);
+    return !panes && update(cmd) == Handled;
+}
+
 std::optional<int> KxOrvMainWinCmdHandler::updateProjectCommand(KxOrvCmdBase* cmd) const
 {
     switch (cmd->id()) {

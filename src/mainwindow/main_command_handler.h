@@ -23,6 +23,9 @@ public:
 
     int execute(KxOrvCmdBase* cmd) override;
     int update(KxOrvCmdBase* cmd) override;
+    /// Whether the command is one of the application's, which this handler carries out wherever the focus is, and not
+    /// one that it leaves to the panes. Updates the command.
+    bool isWindowCommand(KxOrvCmdBase* cmd);
 
     // The file commands, which answer as execute() does: only a cancelled export is not handled.
     int importModules(KxOrvCmdBase* cmd);

@@ -2,10 +2,13 @@
 
 #include "host/unknown.h"
 
+#include <QWidget>
+
 #include <utility>
 
-int KxOrvSelection::setKind(int newKind)
+int KxOrvSelection::setKind(int newKind, const QWidget* pane)
 {
+    m_pane = pane;
     const int oldKind = std::exchange(m_kind, newKind);
     // A listener may remove itself or another one.
     const QVector<IKOrvSelChangeNotify*> listeners = m_listeners;
@@ -14,6 +17,15 @@ int KxOrvSelection::setKind(int newKind)
             listener->selectionChanged(oldKind, newKind);
     }
     return S_OK;
+}
+
+bool KxOrvSelection::paneHolds(const QWidget* widget) const
+{
+    for (; widget && m_pane; widget = widget->parentWidget()) {
+        if (widget == m_pane)
+            return true;
+    }
+    return false;
 }
 
 int KxOrvSelection::addListener(IKOrvSelChangeNotify* listener)

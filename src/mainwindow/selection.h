@@ -1,7 +1,10 @@
 // Records which pane has the user's attention. Commands are routed by it.
 #pragma once
 
+#include <QPointer>
 #include <QVector>
+
+class QWidget;
 
 enum SelectionKind {
     selNone = 0,
@@ -45,11 +48,19 @@ class KxOrvSelection final : public IKOrvSelection
 {
 public:
     int kind() const override { return m_kind; }
-    int setKind(int newKind) override;
+    /// For a kind set by no pane in particular.
+    int setKind(int newKind) override { return setKind(newKind, nullptr); }
+    /// The pane is the widget whose focus set the kind; the keys of the kind's commands are its own.
+    int setKind(int newKind, const QWidget* pane);
     int addListener(IKOrvSelChangeNotify* listener) override;
     int removeListener(IKOrvSelChangeNotify* listener) override;
 
+    /// Whether the widget lies in the pane that set the current kind. Each pane sets its kind when it gets the focus,
+    /// so the kind follows the focus also into a pane inside another, as into the find bar that lies in a code edit.
+    bool paneHolds(const QWidget* widget) const;
+
 private:
     int m_kind = selNone;
+    QPointer<const QWidget> m_pane;
     QVector<IKOrvSelChangeNotify*> m_listeners;
 };

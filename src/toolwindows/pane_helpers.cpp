@@ -24,7 +24,7 @@ void takeAttention(const QWidget* pane, SelectionKind kind)
 {
     const KxOrvMainWindow* mainWindow = KxOrvMainWindow::fromObject(pane);
     if (mainWindow && mainWindow->selection())
-        mainWindow->selection()->setKind(kind);
+        mainWindow->selection()->setKind(kind, pane);
 }
 
 QMenu* contextMenuOf(const QWidget* pane, int menuId)

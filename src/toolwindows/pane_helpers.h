@@ -11,7 +11,7 @@ class QMenu;
 class QString;
 class QWidget;
 
-// Routes the commands to the handler of that kind from now on.
+// Routes the commands to the handler of that kind from now on, and leaves the plain keys of its commands to the pane.
 void takeAttention(const QWidget* pane, SelectionKind kind);
 
 // Null when there is no such menu.

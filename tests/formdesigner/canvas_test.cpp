@@ -211,6 +211,38 @@ private slots:
         QCOMPARE(button->caption(), "CommandButton1");
     }
 
+    // The editor waits for the double-click interval to pass, but a key does not wait: it goes to the text.
+    void aKeyInTheWaitForASecondClickEditsTheText_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Del") << int(Qt::Key_Delete) << "ommandButton1";
+        QTest::newRow("Right") << int(Qt::Key_Right) << "CommandButton1";
+        QTest::newRow("Down") << int(Qt::Key_Down) << "CommandButton1";
+        QTest::newRow("letter") << int(Qt::Key_X) << "xCommandButton1";
+    }
+
+    void aKeyInTheWaitForASecondClickEditsTheText()
+    {
+        QFETCH(int, key);
+        DesignerFixture f;
+        const KJsControlData* button = f.drop(ctCommandButton, {20, 20});
+        const QRect place = button->geometryDP();
+        QWidget* editor = f.canvas->findChild<QLineEdit*>();
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const int interval = hints->mouseDoubleClickInterval();
+        hints->setMouseDoubleClickInterval(60000);
+        // Left of the centred caption, so that the text cursor stands before its first character.
+        f.click({25, 30});
+        QTest::keyClick(f.window()->windowHandle(), Qt::Key(key));
+        hints->setMouseDoubleClickInterval(interval);
+
+        QVERIFY(editor->hasFocus());
+        QCOMPARE(f.root->childCount(), 1);
+        QCOMPARE(button->geometryDP(), place);
+        QTEST(button->caption(), "caption");
+    }
+
     void pastesAtTheLastClickUnderNewNames()
     {
         DesignerFixture f;

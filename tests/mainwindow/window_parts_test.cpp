@@ -48,6 +48,28 @@ private slots:
         QCOMPARE(second.heard, QVector<int>({selNone, selSource}));
     }
 
+    // The keys of a kind's commands belong to the widgets of the pane that set it, and to no widget once that pane
+    // is gone or a kind comes from elsewhere.
+    void selectionKnowsThePaneThatSetTheKind()
+    {
+        KxOrvSelection selection;
+        QWidget pane;
+        const QLabel inner(&pane);
+        const QWidget other;
+        selection.setKind(selForm, &pane);
+        QVERIFY(selection.paneHolds(&pane));
+        QVERIFY(selection.paneHolds(&inner));
+        QVERIFY(!selection.paneHolds(&other));
+        selection.setKind(selForm);
+        QVERIFY(!selection.paneHolds(&inner));
+
+        auto gone = std::make_unique<QWidget>();
+        selection.setKind(selDebug, gone.get());
+        gone.reset();
+        const QWidget later;
+        QVERIFY(!selection.paneHolds(&later));
+    }
+
     void statusBarShowsFiguresAndSwitchesTheMode()
     {
         KxOrvStatusBar bar(nullptr);

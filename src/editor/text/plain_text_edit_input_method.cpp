@@ -26,10 +26,16 @@ bool KxOrvPlainTextEdit::applyInputMethodEvent(const QInputMethodEvent* event, K
 {
     const QString& commit = event->commitString();
     const bool commits = !commit.isEmpty() || event->replacementLength() > 0;
+    const bool overwrites = m_overwriteMode && !hasMultiCursors() && !cursor.hasSelection();
     if (commits || !event->preeditString().isEmpty())
         cursor.removeSelectedText();
 
     if (commits && commit != QLatin1String(" ")) {
+        // Inside the caller's typing block, so that undo takes back the overwritten text with the commit.
+        if (overwrites) {
+            for (int left = commit.toUcs4().size(); left > 0 && !cursor.isAtBlockEnd(); --left)
+                cursor.deleteChar();
+        }
         KTextCursor replaced = cursor;
         replaced.setPosition(cursor.position() + event->replacementStart());
         replaced.setPosition(replaced.position() + event->replacementLength(), QTextCursor::KeepAnchor);

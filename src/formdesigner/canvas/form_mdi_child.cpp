@@ -225,6 +225,9 @@ bool KxOrvFormMdiChild::event(QEvent* event)
     switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
+        if (m_window && passKeyToClickEditor(static_cast<QKeyEvent*>(event)))
+            return true;
+        Q_FALLTHROUGH();
     case QEvent::KeyRelease:
         if (m_window)
             handleKey(static_cast<QKeyEvent*>(event));
@@ -256,7 +259,7 @@ void KxOrvFormMdiChild::focusInEvent(QFocusEvent* event)
         return;
 
     formModule()->activate();
-    main->selection()->setKind(selForm);
+    main->selection()->setKind(selForm, this);
     // Coming back from a code module, nothing else would turn the project tree and the property editor to the form.
     m_window->activate();
     main->propertyEditor()->setEditorsDisabled(false);

@@ -140,6 +140,7 @@ private:
 
     // Pointer and keys
     void handleKey(QKeyEvent* event);
+    bool passKeyToClickEditor(QKeyEvent* event);
     static QMouseEvent toFormEvent(const QMouseEvent* event);
     void beginGesture(KJsControlData* hit, KORVContainType part, const QPoint& point);
     void finishGesture(QMouseEvent* formEvent, const QPoint& pressPoint, bool insideForm);

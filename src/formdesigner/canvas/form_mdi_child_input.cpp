@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -203,6 +204,23 @@ void KxOrvFormMdiChild::editOnClick()
         return;
     QMouseEvent formEvent(QEvent::MouseButtonRelease, m_clickEditPoint, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     root()->view()->editOnClick(&formEvent, selection());
+}
+
+// The editor waits only for a second click: a key opens it at once and goes to it, be it Delete, an arrow or a letter.
+// A modifier alone types nothing, and may lead to a click that adds a control to the selection.
+bool KxOrvFormMdiChild::passKeyToClickEditor(QKeyEvent* event)
+{
+    static const QSet<int> modifierKeys = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr};
+    if (!m_clickEditTimer->isActive() || modifierKeys.contains(event->key()))
+        return false;
+    m_clickEditTimer->stop();
+    editOnClick();
+    if (!m_textEditor->isVisible())
+        return false;
+    // Mostly the key's override, which decides whether a shortcut takes the key; the editor now has the focus and gets
+    // the key press itself.
+    QApplication::sendEvent(m_textEditor, event);
+    return true;
 }
 
 void KxOrvFormMdiChild::finishBand(QMouseEvent* formEvent, bool held)

@@ -5,7 +5,6 @@
 #include "framework/commands/command.h"
 #include "mainwindow/main_command_handler.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/pane_kind.h"
 #include "mainwindow/selection.h"
 #include "toolwindows/debug/debug_handler.h"
 #include "toolwindows/debug/watch_handlers.h"
@@ -44,13 +43,21 @@ int KxOrvCmdDispatch::update(KxOrvCmdBase* cmd)
     return route(&IKOrvCmdHandler::update, cmd);
 }
 
+bool KxOrvCmdDispatch::keyRunsCommandAt(KxOrvCmdBase* cmd, const QWidget* focus)
+{
+    cmd->setVisible(true);
+    if (paneAtFocusTakes(cmd, focus))
+        return true;
+    // The constructor made this handler.
+    return static_cast<KxOrvMainWinCmdHandler&>(*m_handlers.at(selMainWindow)).isWindowCommand(cmd);
+}
+
 bool KxOrvCmdDispatch::paneAtFocusTakes(KxOrvCmdBase* cmd, const QWidget* focus)
 {
-    const int kind = m_mainWindow->selection()->kind();
-    const auto pane = m_handlers.find(kind);
-    if (pane == m_handlers.end() || kind == selMainWindow || paneKindOf(focus) != kind)
+    const KxOrvSelection* selection = m_mainWindow->selection();
+    const auto pane = m_handlers.find(selection->kind());
+    if (pane == m_handlers.end() || selection->kind() == selMainWindow || !selection->paneHolds(focus))
         return false;
-    cmd->setVisible(true);
     return pane->second->update(cmd) == IKOrvCmdHandler::Handled;
 }
 

@@ -72,9 +72,9 @@ int KxOrvCmdMgr::update(KxOrvCmdBase* cmd)
     return m_dispatcher->update(cmd);
 }
 
-bool KxOrvCmdMgr::paneAtFocusTakes(KxOrvCmdBase* cmd, const QWidget* focus)
+bool KxOrvCmdMgr::keyRunsCommandAt(KxOrvCmdBase* cmd, const QWidget* focus)
 {
-    return m_dispatcher->paneAtFocusTakes(cmd, focus);
+    return m_dispatcher->keyRunsCommandAt(cmd, focus);
 }
 
 void KxOrvCmdMgr::updateMenu(KxOrvMenuListCmd* list)

@@ -45,8 +45,8 @@ public:
     /// Both answer IKOrvCmdHandler::Handled when some handler took the command.
     int execute(KxOrvCmdBase* cmd);
     int update(KxOrvCmdBase* cmd);
-    /// Whether the pane that has the user's attention holds the focus widget and takes the command itself.
-    bool paneAtFocusTakes(KxOrvCmdBase* cmd, const QWidget* focus);
+    /// Whether a key of the command runs it while this widget has the focus.
+    bool keyRunsCommandAt(KxOrvCmdBase* cmd, const QWidget* focus);
     /// Updates the commands of the list and of its sub-lists.
     void updateMenu(KxOrvMenuListCmd* list);
     /// Updates the toolbars' commands and shows their state.

@@ -243,7 +243,8 @@ void KxOrvShortcutMgr::save(const QDomElement& section) const
 // its parents up to the window. Many widgets use keys that they do not claim, as a combo box or a tree view does Tab,
 // and lost them to a window shortcut that edited the code behind them. Such a key, which no widget on the way has
 // claimed, is claimed here for the focus widget, unless the pane that has the user's attention holds that widget and
-// has the key's command: Tab indents only where the code has the focus.
+// has the key's command: Tab indents only where the code has the focus. A window command, such as Run on a plain key
+// of the user's choice, is no widget's: its key runs it from any pane.
 bool KxOrvShortcutMgr::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ShortcutOverride)
@@ -263,7 +264,7 @@ bool KxOrvShortcutMgr::leavesKeyToFocusWidget(const QKeyEvent* event) const
     if (!focus || !mainWindow || KxOrvMainWindow::fromObject(focus) != mainWindow || !mayBeWidgetKey(event))
         return false;
     const KxOrvShortcut* shortcut = shortcutForKey(event);
-    return shortcut && !m_cmdMgr->paneAtFocusTakes(shortcut->command(), focus);
+    return shortcut && !m_cmdMgr->keyRunsCommandAt(shortcut->command(), focus);
 }
 
 void KxOrvShortcutMgr::shortcutActivated()

@@ -146,14 +146,14 @@ void KxOrvFindReplaceWidget::moveToEdit(KxOrvCodeEdit* edit, bool keepAttention)
         m_ui.find.box->setFocus();
     } else {
         edit->setFocus();
-        m_mainWindow->selection()->setKind(selSource);
+        m_mainWindow->selection()->setKind(selSource, edit);
     }
 }
 
 void KxOrvFindReplaceWidget::updateFocusArea()
 {
     if (!m_active)
-        m_mainWindow->selection()->setKind(selFindReplace);
+        m_mainWindow->selection()->setKind(selFindReplace, this);
 }
 
 int KxOrvFindReplaceWidget::selectionChanged(int, int newKind)

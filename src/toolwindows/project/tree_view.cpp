@@ -163,7 +163,7 @@ void KTreeView::focusInEvent(QFocusEvent*)
 {
     update(currentIndex());
     if (const KxOrvMainWindow* mainWindow = KxOrvMainWindow::fromObject(this); mainWindow && mainWindow->selection())
-        mainWindow->selection()->setKind(selSolution);
+        mainWindow->selection()->setKind(selSolution, this);
 }
 
 void KTreeView::focusOutEvent(QFocusEvent*)

@@ -115,6 +115,26 @@ private slots:
         QCOMPARE(text.marked(), "x(|)c");
     }
 
+    // A commit overwrites as a typed key does, in the same run of typing.
+    void inputMethodOverwritesInTheRunOfTyping()
+    {
+        TextFixture text("|abcdef");
+        text.type("<Ins>");
+        const auto commit = [&text](const QString& committed) {
+            QInputMethodEvent event;
+            event.setCommitString(committed);
+            QApplication::sendEvent(text.edit, &event);
+        };
+        commit("x");
+        text.type("y");
+        commit("z");
+        QCOMPARE(text.marked(), "xyz|def");
+        text.type("<Ctrl+Z>");
+        QCOMPARE(text.marked(), "|abcdef");
+        text.type("<Ctrl+Y>");
+        QCOMPARE(text.marked(), "xyz|def");
+    }
+
     void inputMethodRectangleIsAtTheCaret()
     {
         TextFixture text("|a\n" + QString(500, u'x'));

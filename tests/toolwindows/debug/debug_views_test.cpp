@@ -1,7 +1,10 @@
 #include "debug_fixture.h"
 
 #include "editor/code_edit.h"
+#include "formdesigner/canvas/form_mdi_child.h"
 #include "framework/commands/command.h"
+#include "framework/commands/command_manager.h"
+#include "framework/settings/shortcut_manager.h"
 #include "host/document/text_block.h"
 #include "mainwindow/selection.h"
 #include "support/modal.h"
@@ -370,6 +373,39 @@ private slots:
             for (const CommandId id : {cmdWatchAddWatch, cmdWatchEditWatch, cmdClear, cmdPaste})
                 QVERIFY(!f.command(id)->isVisible());
         }});
+    }
+
+    // Panes leave a plain key to the widget with the focus when the key's command is one of their own, such as Tab
+    // or Del; a window command that the user gave a plain key runs from them all the same.
+    void aPlainKeyRunsItsWindowCommandFromAnyPane_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("call stack") << "call stack";
+        QTest::newRow("form canvas") << "form canvas";
+    }
+
+    void aPlainKeyRunsItsWindowCommandFromAnyPane()
+    {
+        QFETCH(QString, place);
+        DebugFixture f;
+        f.addModule("function main() {\nlet n = 1;\ndebugger;\nn = 2;\nconsole.log(n);\n}");
+        FormModule* form = f.addForm();
+        f.window()->cmdMgr()->shortcutMgr()->shortcutForCommand(f.command(cmdStepOver))->setUserKey("+");
+        f.runMain({[&] {
+                       QWidget* pane = f.window()->stackWidget()->findChild<QTableWidget*>();
+                       if (place == "form canvas") {
+                           form->window()->setVisible(true);
+                           pane = f.window()->findChild<KxOrvFormMdiChild*>();
+                       }
+                       pane->setFocus();
+                       QTRY_VERIFY(pane->hasFocus());
+                       QTest::keyClick(f.window()->windowHandle(), Qt::Key_Plus, Qt::KeypadModifier);
+                   },
+                   [&] {
+                       QCOMPARE(f.edit()->textCursor().blockNumber(), 3);
+                       f.continueRun();
+                   }});
+        QCOMPARE(f.output().trimmed(), "2");
     }
 
     void ignoresADropOnAViewWithoutRows()
