@@ -52,7 +52,7 @@ void KxOrvCodeEditor::createMargins(const QString& moduleName)
     m_currentLineNumber = m_codeEdit->textCursor().blockNumber();
     connect(m_codeEdit, &KxOrvCodeEdit::blockCountChanged, this, &KxOrvCodeEditor::updateLineNumberAreaWidth);
     connect(m_codeEdit, &KxOrvCodeEdit::updateRequest, this, &KxOrvCodeEditor::updateLineNumberArea);
-    connect(m_codeEdit, &KxOrvCodeEdit::cursorPositionChanged, this, &KxOrvCodeEditor::updateCurrentLineNumber);
+    connect(m_codeEdit, &KxOrvCodeEdit::caretMoved, this, &KxOrvCodeEditor::updateCurrentLineNumber);
     connect(m_codeEdit, &KxOrvCodeEdit::foldableBlockChanged, this, qOverload<>(&QWidget::update));
 }
 
