@@ -44,6 +44,9 @@ KxOrvCodeEdit::KxOrvCodeEdit(IKOrvCodeDocument* document, IKOrvModuleWindow* win
     setMouseTracking(true);
     updateCurrentLineFrame();
     connect(this, &KxOrvCodeEdit::cursorPositionChanged, this, &KxOrvCodeEdit::onCursorPositionChanged);
+    // A match that the find bar selects moves the caret without cursorPositionChanged().
+    connect(this, &KxOrvCodeEdit::caretMoved, this, &KxOrvCodeEdit::updateCurrentLineFrame);
+    connect(this, &KxOrvCodeEdit::caretMoved, this, &KxOrvCodeEdit::emitTextEditInfo);
     connect(this, &KxOrvCodeEdit::foldableBlockChanged, this, &KxOrvCodeEdit::updateCurrentLineFrame);
     // Delete and Select All change the figures without moving the cursor.
     connect(this, &KxOrvCodeEdit::contentsChanged, this, &KxOrvCodeEdit::emitTextEditInfo);
@@ -144,8 +147,6 @@ void KxOrvCodeEdit::emitTextEditInfo()
 
 void KxOrvCodeEdit::onCursorPositionChanged()
 {
-    updateCurrentLineFrame();
-    emitTextEditInfo();
     if (!std::exchange(m_quickInfoPosted, true))
         QCoreApplication::postEvent(this, new KCommonEvent(evtAutoQuickInfo));
 }

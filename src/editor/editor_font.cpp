@@ -6,16 +6,20 @@
 
 QFont editorFont(const QObject* context, QFont base)
 {
-    constexpr int fallbackPointSize = 10;
-    base.setFamily(QStringLiteral("Consolas"));
-    base.setStyleHint(QFont::Monospace, QFont::PreferDefault);
-    base.setFixedPitch(true);
-    base.setPointSize(fallbackPointSize);
-
+    QString family = QStringLiteral("Consolas");
+    int pointSize = 10;
     if (const KxOrvMainWindow* mainWindow = KxOrvMainWindow::fromObject(context); mainWindow && mainWindow->cmdMgr()) {
         const KxOrvFontDisplay* display = mainWindow->cmdMgr()->fontMgr()->textEditorDisplay();
-        base.setFamily(display->family());
-        base.setPointSize(display->pointSize());
+        family = display->family();
+        pointSize = display->pointSize();
     }
+
+    // A font taken from a widget may carry a list of families, which is matched before the family: left as it is, it
+    // would keep the family from before a change of the settings.
+    base.setFamilies({family});
+    base.setFamily(family);
+    base.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+    base.setFixedPitch(true);
+    base.setPointSize(pointSize);
     return base;
 }

@@ -140,6 +140,35 @@ private slots:
         QCOMPARE(commandWindow->font(), options.edit()->font());
     }
 
+    // The width of a tab comes from the font that the code is shown in, and from no font before it.
+    void aTabIsFourSpacesOfTheFontShown()
+    {
+        Options options;
+        options.addModule("\tx");
+        const auto tabWidth = [&] {
+            const KxOrvCodeEdit* edit = options.edit();
+            return edit->cursorRect(KTextCursor(edit->document(), 1)).left()
+                   - edit->cursorRect(KTextCursor(edit->document(), 0)).left();
+        };
+        const auto fourSpaces = [&] {
+            return qRound(4 * QFontMetricsF(options.edit()->font()).horizontalAdvance(QLatin1Char(' ')));
+        };
+        for (const char* family : {"DejaVu Serif", "DejaVu Sans Mono"}) {
+            options.run([&] {
+                options.showPage(FontPage);
+                options.choose("FontFamilyCombo", family);
+                retype(options.find<QComboBox>("FontSizeCombo")->lineEdit(), "16");
+                options.ok();
+            });
+            QCOMPARE(options.edit()->font().family(), family);
+            QVERIFY2(qAbs(tabWidth() - fourSpaces()) <= 1, qPrintable(QString::number(tabWidth())));
+            const int shown = tabWidth();
+            options.restart();
+            options.addModule("\tx");
+            QCOMPARE(tabWidth(), shown);
+        }
+    }
+
     void leavingAsksOnlyAboutRealChanges()
     {
         Options options;

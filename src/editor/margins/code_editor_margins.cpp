@@ -52,7 +52,7 @@ void KxOrvCodeEditor::createMargins(const QString& moduleName)
     m_currentLineNumber = m_codeEdit->textCursor().blockNumber();
     connect(m_codeEdit, &KxOrvCodeEdit::blockCountChanged, this, &KxOrvCodeEditor::updateLineNumberAreaWidth);
     connect(m_codeEdit, &KxOrvCodeEdit::updateRequest, this, &KxOrvCodeEditor::updateLineNumberArea);
-    connect(m_codeEdit, &KxOrvCodeEdit::cursorPositionChanged, this, &KxOrvCodeEditor::updateCurrentLineNumber);
+    connect(m_codeEdit, &KxOrvCodeEdit::caretMoved, this, &KxOrvCodeEditor::updateCurrentLineNumber);
     connect(m_codeEdit, &KxOrvCodeEdit::foldableBlockChanged, this, qOverload<>(&QWidget::update));
 }
 
@@ -187,8 +187,9 @@ void KxOrvCodeEditor::showBreakPointMenu(QMouseEvent* event)
     // The menu's commands go to the current pane, which has to be this window.
     m_codeEdit->setFocus(Qt::MouseFocusReason);
     activate();
-    if (QMenu* menu = KxOrvMainWindow::fromObject(this)->cmdMgr()->popupMenu(popupBreakPoint))
-        menu->popup(event->globalPos());
+    // Below the last line no entry applies.
+    if (KxOrvMenuUi* menu = KxOrvMainWindow::fromObject(this)->cmdMgr()->popupMenu(popupBreakPoint))
+        menu->popupUnlessEmpty(event->globalPos());
 }
 
 bool KxOrvCodeEditor::onFoldingAreaClicked(QMouseEvent* event)

@@ -58,7 +58,7 @@ KxOrvCodeMinimap::KxOrvCodeMinimap(KxOrvCodeEdit* edit, QWidget* parent)
     connect(edit, &KxOrvCodeEdit::blockDeleted, this, &KxOrvCodeMinimap::onBlockDeleted);
     connect(edit, &KxOrvCodeEdit::contentsChanged, this, &KxOrvCodeMinimap::onContentsChanged);
     connect(edit, &KxOrvCodeEdit::foldableBlockChanged, this, &KxOrvCodeMinimap::repaintMap);
-    connect(edit, &KxOrvCodeEdit::cursorPositionChanged, this, &KxOrvCodeMinimap::updateCurrentLine);
+    connect(edit, &KxOrvCodeEdit::caretMoved, this, &KxOrvCodeMinimap::updateCurrentLine);
 
     refreshSettings();
 }

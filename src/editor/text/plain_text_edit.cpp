@@ -199,6 +199,7 @@ void KxOrvPlainTextEdit::onCursorMoved(const KTextCursor* cursor, bool scrollToI
         m_caret.pageRow.reset();
         m_caret.reportedPosition = m_cursor->position();
         emit cursorPositionChanged();
+        emit caretMoved();
     }
     updateMicroFocus();
 }

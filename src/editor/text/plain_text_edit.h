@@ -141,6 +141,9 @@ signals:
     void blockAdded(int key);
     void blockUpdated(int key);
     void blockDeleted(int key);
+    /// Every move of the text cursor, also one that setTextCursor() makes without cursorPositionChanged(): what
+    /// shows where the caret stands follows this.
+    void caretMoved();
 
 public slots:
     void cut();
@@ -202,6 +205,8 @@ private:
         int preeditCursor = 0;
         /// What the listeners were last told.
         int reportedPosition = 0;
+        /// While set, a move is told only to what shows the caret.
+        bool movingQuietly = false;
         bool reportedSelection = false;
         /// The row on screen that a series of page moves keeps the cursor in.
         std::optional<int> pageRow;

@@ -4,6 +4,7 @@
 #include "host/document/code_document.h"
 #include "host/document/foldable_blocks.h"
 
+#include <QScopedValueRollback>
 #include <QSet>
 
 #include <algorithm>
@@ -14,9 +15,10 @@ void KxOrvPlainTextEdit::setTextCursor(const KTextCursor& cursor, bool emitSigna
         return;
     const KTextCursor target = cursor; // The argument may be one of the cursors that are about to go.
     clearMultiCursors();
-    if (!emitSignal)
-        m_caret.reportedPosition = target.position();
-    placeCursor(target);
+    {
+        const QScopedValueRollback<bool> quietly(m_caret.movingQuietly, !emitSignal);
+        placeCursor(target);
+    }
     if (!emitSignal)
         onCursorPositionChanged();
 }
@@ -68,8 +70,11 @@ void KxOrvPlainTextEdit::reportCursorMove()
     updateMicroFocus();
     if (std::exchange(m_caret.reportedPosition, m_cursor->position()) == m_cursor->position())
         return;
-    m_caret.pageRow.reset();
-    emit cursorPositionChanged();
+    if (!m_caret.movingQuietly) {
+        m_caret.pageRow.reset();
+        emit cursorPositionChanged();
+    }
+    emit caretMoved();
 }
 
 void KxOrvPlainTextEdit::updateSelectionState(bool selectionExtended)

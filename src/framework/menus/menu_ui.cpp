@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace {
 
 /// These entries line up with neighbours that have an icon.
@@ -97,6 +99,18 @@ void KxOrvMenuUi::addSubMenu(KxOrvMenuUi* subMenu)
 {
     addMenu(subMenu)->setObjectName(subMenu->objectName() + "-subMenu");
     m_subMenus.append(subMenu);
+}
+
+bool KxOrvMenuUi::popupUnlessEmpty(const QPoint& globalPos)
+{
+    OnShow();
+    const QList<QAction*> entries = actions();
+    const bool empty = std::none_of(entries.begin(), entries.end(),
+                                    [](const QAction* entry) { return entry->isVisible() && !entry->isSeparator(); });
+    if (empty)
+        return false;
+    popup(globalPos);
+    return true;
 }
 
 void KxOrvMenuUi::OnShow()

@@ -42,6 +42,10 @@ public:
     void addEntry(KxOrvActionUi* entry);
     void addSubMenu(KxOrvMenuUi* subMenu);
 
+    /// Brings the commands up to date and opens at the point, unless no entry is left to show: an empty menu would
+    /// show nothing, yet take the keyboard and the next click. Answers whether it opened.
+    bool popupUnlessEmpty(const QPoint& globalPos);
+
 public slots:
     void OnShow();
 

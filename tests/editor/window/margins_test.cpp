@@ -100,6 +100,18 @@ private slots:
         QCOMPARE(rig.editor()->breakPointCount(), 0);
     }
 
+    // Below the last line the menu would have no entry to show, yet hold the keyboard and the mouse.
+    void noMenuOpensBelowTheLastLine()
+    {
+        EditorRig rig(kFunction);
+        rig.press(Qt::Key_End, Qt::ControlModifier);
+        QTest::mouseClick(rig.margin(kBreakPoints), Qt::RightButton, {}, rig.marginPoint(7) + QPoint(0, 60));
+        QVERIFY(!QApplication::activePopupWidget());
+        rig.type("x");
+        QCOMPARE(rig.module->text(), kFunction + "x");
+        QCOMPARE(useMarginMenu(rig, 6), QStringList({"Add BreakPoint", "Add BreakPoint With Condition"}));
+    }
+
     void conditionGoesToTheLineItWasOpenedFor()
     {
         EditorRig rig(EditorRig::numberedLines(300));

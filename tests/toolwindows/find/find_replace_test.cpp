@@ -1,7 +1,13 @@
 #include "find_fixture.h"
 
+#include "editor/code_editor.h"
+#include "mainwindow/status_bar.h"
 #include "support/modal.h"
 #include "support/test_main.h"
+
+#include <QBackingStore>
+#include <QLabel>
+#include <QRegularExpression>
 
 namespace {
 
@@ -25,6 +31,39 @@ bool showsMarks(KxOrvCodeEdit* edit)
         }
     }
     return false;
+}
+
+// The caret's place as the status bar gives it, as "Ln:3Col:21".
+QString statusBarPlace(const FindFixture& f)
+{
+    QString text;
+    for (const QLabel* label : f.window()->findChild<KxOrvStatusBar*>()->findChildren<QLabel*>())
+        text += label->text();
+    return QRegularExpression("Ln:\\d+Col:\\d+").match(text).captured();
+}
+
+// The lines of the current editor whose numbers are marked as the caret's, as the window shows them after the
+// repaints that were asked for and no others.
+QList<int> markedLineNumbers(const FindFixture& f)
+{
+    QCoreApplication::processEvents();
+    const QWidget* numbers = f.window()->currentCodeEditor()->findChild<QWidget*>("LineNumberArea");
+    const auto* window = static_cast<QImage*>(numbers->backingStore()->paintDevice());
+    const QImage shown = window->copy(QRect(numbers->mapTo(numbers->window(), QPoint()), numbers->size()));
+    const auto isMarked = [](QColor c) { return c.red() > 200 && c.green() > 100 && c.green() < 180 && c.blue() < 80; };
+
+    QList<int> marked;
+    for (KTextBlock line = f.edit()->document()->firstBlock(); line.isValid(); line = line.next()) {
+        const QRect rect = f.edit()->blockBoundingGeometry(line).toRect() & shown.rect().adjusted(0, 0, -1, -1);
+        bool found = false;
+        for (int y = rect.top(); y < rect.bottom() && !found; ++y) {
+            for (int x = 0; x < shown.width() && !found; ++x)
+                found = isMarked(shown.pixelColor(x, y));
+        }
+        if (found)
+            marked << line.blockNumber();
+    }
+    return marked;
 }
 
 } // namespace
@@ -107,6 +146,26 @@ private slots:
         QCOMPARE(f.selection(), "Module2 2-4");
         f.type("x");
         QCOMPARE(project.codeModules()[1]->text(), "- x");
+    }
+
+    void theStatusBarAndTheLineNumbersFollowEachMatch()
+    {
+        FindFixture f;
+        f.addProject({"ab" + QString(80, '\n') + "ab ab", "none", "\n\n- ab\n ab"});
+        const ModalResponder messages;
+        f.openFind("ab");
+        f.chooseScope(Settings::CurrentProject);
+        f.edit()->setFocus();
+
+        for (const char* expected :
+             {"Module1 0-2", "Module1 82-84", "Module1 85-87", "Module3 4-6", "Module3 8-10", "Module1 0-2"}) {
+            f.press(Qt::Key_F3);
+            QCOMPARE(f.selection(), expected);
+            const KTextCursor caret = f.edit()->textCursor();
+            QCOMPARE(statusBarPlace(f),
+                     QStringLiteral("Ln:%1Col:%2").arg(caret.blockNumber() + 1).arg(caret.columnNumber()));
+            QCOMPARE(markedLineNumbers(f), QList<int>({caret.blockNumber()}));
+        }
     }
 
     void replacesAllInTwoProjectsWithOneUndoStepEach()
