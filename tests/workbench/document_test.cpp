@@ -106,6 +106,16 @@ private slots:
         QTest::newRow("NUL in module name") << documentWith(QByteArray(module).replace("\"A\"", R"("To\u0000ur")"))
                                             << QString::fromUtf16(u"\"To\uFFFDur\" is not a legal module name");
 
+        // Each would show the name as another, or turn the rest of the line about.
+        for (const QChar c : QString::fromUtf16(u"\u061C\u200B\u200D\u200F\u202A\u202E\u2066\u2069\uFEFF")) {
+            const QByteArray escaped = QString::asprintf("\\u%04x", c.unicode()).toLatin1();
+            QTest::addRow("U+%04X in project name", c.unicode())
+                << documentWithProject("\"name\":\"Tour" + escaped + "x\"") << noProjectName;
+            QTest::addRow("U+%04X in module name", c.unicode())
+                << documentWith(QByteArray(module).replace("\"A\"", "\"Tour" + escaped + "x\""))
+                << QString::fromUtf16(u"\"Tour\uFFFDx\" is not a legal module name.");
+        }
+
         const auto damaged = [](const char* field) {
             return QStringLiteral("The field \"%1\" of the project is damaged").arg(field);
         };

@@ -34,25 +34,11 @@ QString legalNameFor(const QString& path)
 {
     QString name = QFileInfo(path).completeBaseName();
     for (QChar& c : name) {
-        if (!js::isIdentifierPart(c.unicode()))
+        if (!js::isIdentifierPart(c.unicode()) || isFormatCharacter(c))
             c = u'_';
     }
     // No surrogate is left to be cut in two.
     return (js::isValidIdentifier(name) ? name : u'_' + name).left(kMaxNameLength);
-}
-
-/// A name from the file as a message can show it: short, and on one line.
-QString shownName(const QString& name)
-{
-    constexpr int kShownLength = 40;
-    QString shown = name.left(kShownLength);
-    if (shown.size() < name.size() && shown.at(shown.size() - 1).isHighSurrogate())
-        shown.chop(1);
-    for (QChar& c : shown) {
-        if (isControlCharacter(c))
-            c = QChar::ReplacementCharacter;
-    }
-    return shown.size() < name.size() ? shown + QChar(0x2026) : shown;
 }
 
 /// A field that is missing takes its default, as in documents that were written without it; one of another type is
