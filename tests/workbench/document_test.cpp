@@ -93,6 +93,37 @@ private slots:
         QTest::newRow("deep form") << documentWith(QByteArray(module).replace("code", "form").replace("x", deepForm))
                                    << "\"A\" is damaged";
 
+        const auto formDocument = [](const QByteArrayList& lines) {
+            return documentWith(R"({"name":"A","kind":"form","lines":[")" + lines.join(R"(",")") + R"("]})");
+        };
+        const auto wrong = [](const char* attribute, const char* element, int line) {
+            return QStringLiteral("The module \"A\" is damaged: the attribute \"%1\" of the element \"%2\" on line %3 ")
+                .arg(attribute, element)
+                .arg(line);
+        };
+        QTest::newRow("form of no layout")
+            << formDocument({"<UserForm Name='A'>", "<Frame Name='f' Layout='0'/>", "</UserForm>"})
+            << wrong("Layout", "Frame", 2);
+        QTest::newRow("MultiPage of no value") << formDocument(
+            {"<UserForm Name='A'>", "<MultiPage Name='m'>", "<Page Name='p'/>", "</MultiPage>", "</UserForm>"})
+                                               << wrong("Value", "MultiPage", 2);
+        QTest::newRow("control of no name")
+            << formDocument({"<UserForm Name='A'>", "<Label Caption='x'/>", "</UserForm>"})
+            << wrong("Name", "Label", 2);
+        QTest::newRow("unknown attribute")
+            << formDocument({"<UserForm Name='A'>", "<CheckBox Name='c' Colour='1'/>", "</UserForm>"})
+            << wrong("Colour", "CheckBox", 2);
+        QTest::newRow("two controls of one name")
+            << formDocument({"<UserForm Name='A'>", "<Label Name='x'/>", "<CheckBox Name='X'/>", "</UserForm>"})
+            << wrong("Name", "CheckBox", 3);
+        QTest::newRow("font of no size") << formDocument(
+            {"<UserForm Name='A'>", "<Font Family='Sans' Size='0'/>", "</UserForm>"})
+                                         << wrong("Size", "Font", 2);
+        QTest::newRow("unknown element") << formDocument({"<UserForm Name='A'>", "", "<Gadget/>", "</UserForm>"})
+                                         << "The module \"A\" is damaged: the element \"Gadget\" on line 3 ";
+        QTest::newRow("form of no XML") << formDocument({"<UserForm Name='A'>", "<Label"})
+                                        << "The module \"A\" is damaged: its form is not XML from line 2 on.";
+
         const QByteArray longName(kMaxNameLength + 1, 'A');
         const QString noProjectName = "The project has no legal name";
         QTest::newRow("project name of a number") << documentWithProject(R"("name":1)") << noProjectName;

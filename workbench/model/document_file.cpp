@@ -41,6 +41,21 @@ QString legalNameFor(const QString& path)
     return (js::isValidIdentifier(name) ? name : u'_' + name).left(kMaxNameLength);
 }
 
+/// Names the element and the attribute as the file has them, so that the place can be found and mended by hand.
+QString formDamage(const QString& module, const KJsFormFault& fault)
+{
+    const QString line = QString::number(fault.line);
+    if (fault.element.isEmpty())
+        return DocumentFile::tr("The module \"%1\" is damaged: its form is not XML from line %2 on.").arg(module, line);
+    if (fault.attribute.isEmpty()) {
+        return DocumentFile::tr("The module \"%1\" is damaged: the element \"%2\" on line %3 is wrong here.")
+            .arg(module, shownName(fault.element), line);
+    }
+    return DocumentFile::tr("The module \"%1\" is damaged: the attribute \"%2\" of the element \"%3\" on line %4 is "
+                            "wrong or missing.")
+        .arg(module, shownName(fault.attribute), shownName(fault.element), line);
+}
+
 /// A field that is missing takes its default, as in documents that were written without it; one of another type is
 /// damage.
 std::optional<QJsonValue> optionalField(const QJsonObject& object, QLatin1String key, QJsonValue::Type type)
@@ -145,8 +160,11 @@ QString DocumentFile::parseModule(const QJsonObject& object, ProjectData* projec
 
     const bool isForm = object["kind"] == kFormKind;
     const std::optional<QString> text = joinLines(object["lines"]);
-    if (!text || (isForm ? !KJsForm::fromXml(*text) : object["kind"] != kCodeKind))
+    if (!text || (!isForm && object["kind"] != kCodeKind))
         return tr("The module \"%1\" is damaged.").arg(name);
+    KJsFormFault fault;
+    if (isForm && !KJsForm::fromXml(*text, &fault))
+        return formDamage(name, fault);
     project->modules.append({name, isForm ? ModuleKind::Form : ModuleKind::Code, *text});
     return {};
 }
