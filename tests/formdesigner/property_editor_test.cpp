@@ -110,6 +110,25 @@ private slots:
         QCOMPARE(f.module->form().toXml(), xml);
     }
 
+    void aNameLongerThanAModulesIsRefused()
+    {
+        PropertyFixture f;
+        const KJsControlData* box = f.drop(ctCheckBox, {10, 10});
+        const QString longest(255, 'R');
+        f.enter(propName, longest);
+        QCOMPARE(box->name(), longest);
+
+        ModalResponder user;
+        const QPointer<QWidget> editor = f.open(propName);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, "x");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(user.count(), 1);
+        QCOMPARE(user.lastText(), "Property value invalid Name");
+        QCOMPARE(box->name(), longest);
+        QCOMPARE(f.shown(propName), longest);
+    }
+
     void lookingAtAValueChangesNothing()
     {
         PropertyFixture f;

@@ -5,6 +5,8 @@
 #include "host/document/text_cursor.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 namespace {
@@ -216,6 +218,45 @@ private slots:
         QVERIFY(document);
         QCOMPARE(document->project().name(), name);
         QCOMPARE(document->project().protection()->isLocked(), locked);
+    }
+
+    void aControlIsNamedByTheRuleOfAModule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("legal");
+        const auto add = [](const char* row, const QString& name, bool legal) { QTest::newRow(row) << name << legal; };
+        add("letters", "Round", true);
+        add("underscore and dollar", "_a$", true);
+        add("accented", QString::fromUtf16(u"\u00E9t\u00E9"), true);
+        add("combining mark", QString::fromUtf16(u"e\u0301"), true);
+        add("letter number", QString::fromUtf16(u"\u216B"), true);
+        add("letter beyond the first plane", QString::fromUtf16(u"\U0001D49C"), true);
+        add("greatest length", QString(kMaxNameLength, 'A'), true);
+        add("too long", QString(kMaxNameLength + 1, 'A'), false);
+        add("digit first", "1a", false);
+        add("blank", "a b", false);
+        add("hyphen", "a-b", false);
+        add("joiner", QString::fromUtf16(u"a\u200Db"), false);
+        add("right-to-left override", QString::fromUtf16(u"Tour\u202Ex"), false);
+    }
+
+    // A form is named as its module, and scripts reach its controls by their names as they reach modules.
+    void aControlIsNamedByTheRuleOfAModule()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, legal);
+        const QByteArray quoted = QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        const QByteArray form = R"({"name":"F","kind":"form","lines":["<UserForm Name='F'><CheckBox Name=')"
+                                + quoted.mid(1).chopped(1) + R"('/></UserForm>"]})";
+        const QByteArray module = R"({"name":)" + quoted + R"(,"kind":"code","lines":[""]})";
+        const ModalResponder boxes;
+        for (const QByteArray& document : {documentWith(form), documentWith(module)}) {
+            EditorFixture editor;
+            QCOMPARE(editor.workbench().actions().open(write("named.zdoc", document)) != nullptr, legal);
+        }
+        if (!legal)
+            QVERIFY2(boxes.texts().first().contains(R"(the attribute "Name" of the element "CheckBox")"),
+                     qPrintable(boxes.texts().first()));
     }
 
     void aFailedSaveKeepsTheWorkAndTheDocumentOpen()
