@@ -8,9 +8,11 @@
 #include "model/project.h"
 #include "support/modal.h"
 #include "support/test_main.h"
+#include "support/text_recorder.h"
 
 #include <QClipboard>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStyleHints>
 #include <QTemporaryDir>
 
@@ -168,6 +170,38 @@ private slots:
         QCOMPARE(button->caption(), "CommandButton1");
         QVERIFY(f.trigger(cmdUndo));
         QVERIFY(!f.canvas->canUndo());
+    }
+
+    // A caption may hold anything, a whole file among it; the time to draw it grows with what is laid out.
+    void drawsOnlyWhatFitsOfALongText()
+    {
+        DesignerFixture f;
+        QString words;
+        while (words.size() < 1'000'000)
+            words += "lorem ipsum dolor sit amet ";
+        const struct
+        {
+            KJsControlType type;
+            QPoint at;
+        } controls[] = {{ctLabel, {10, 10}},     {ctCheckBox, {140, 10}}, {ctCommandButton, {270, 10}},
+                        {ctTextEdit, {10, 60}},  {ctListBox, {140, 60}},  {ctFrame, {300, 60}},
+                        {ctMultiPage, {10, 220}}};
+        for (const auto& control : controls) {
+            KJsControlData* added = f.drop(control.type, control.at);
+            QVERIFY(added);
+            if (control.type == ctListBox)
+                added->setProperty(propList, QStringList{words});
+            else
+                (control.type == ctMultiPage ? added->child(0) : added)->setProperty(propCaption, words);
+        }
+        f.root->setProperty(propCaption, words);
+
+        const QStringList texts = TextRecorder::textsOf(f.canvas);
+        // The title, and every control but the label, whose lines are cut by its bottom.
+        QVERIFY(texts.filter(QRegularExpression(QString::fromUtf16(u"^lorem ipsum.*\u2026$"))).size() >= 7);
+        for (const QString& text : texts)
+            QVERIFY2(text.size() < f.canvas->width() && !text.contains(u'\n'), qPrintable(text.left(100)));
+        QVERIFY(texts.join(QString()).size() < 20 * f.canvas->width());
     }
 
     void aDoubleClickOnASelectedControlShowsItsProcedure()

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QProxyStyle>
 
 namespace {
 
@@ -41,6 +42,34 @@ public:
         const QPointer<QWidget> editor = QApplication::focusWidget();
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!editor);
+    }
+};
+
+// Keeps the texts of the rows that it draws or measures.
+class ItemTextStyle final : public QProxyStyle
+{
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        keep(element == CE_ItemViewItem, option);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override
+    {
+        keep(type == CT_ItemViewItem, option);
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+    mutable QStringList texts;
+
+private:
+    void keep(bool isItem, const QStyleOption* option) const
+    {
+        if (isItem)
+            texts.append(qstyleoption_cast<const QStyleOptionViewItem*>(option)->text);
     }
 };
 
@@ -108,6 +137,46 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(f.window()));
         }
         QCOMPARE(f.module->form().toXml(), xml);
+    }
+
+    void aNameLongerThanAModulesIsRefused()
+    {
+        PropertyFixture f;
+        const KJsControlData* box = f.drop(ctCheckBox, {10, 10});
+        const QString longest(255, 'R');
+        f.enter(propName, longest);
+        QCOMPARE(box->name(), longest);
+
+        ModalResponder user;
+        const QPointer<QWidget> editor = f.open(propName);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, "x");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(user.count(), 1);
+        QCOMPARE(user.lastText(), "Property value invalid Name");
+        QCOMPARE(box->name(), longest);
+        QCOMPARE(f.shown(propName), longest);
+    }
+
+    void aLongValueShowsOneLineOfIt()
+    {
+        PropertyFixture f;
+        KJsControlData* box = f.drop(ctCheckBox, {10, 10});
+        const QString words = QString("lorem ipsum\n").repeated(100'000);
+        box->setProperty(propCaption, words);
+        f.selection->setSelected({f.root});
+        f.selection->setSelected({box});
+        QCOMPARE(f.tree->rowOf(propCaption)->data(valueColumn, valueRole).toString(), words);
+
+        // The style lays out all that it is given of a row, whatever it shows of it.
+        ItemTextStyle style;
+        style.setParent(f.tree);
+        f.tree->setStyle(&style);
+        f.tree->viewport()->repaint();
+        f.tree->setStyle(nullptr);
+        QVERIFY(style.texts.contains(QString::fromUtf16(u"lorem ipsum\u2026")));
+        for (const QString& text : qAsConst(style.texts))
+            QVERIFY(text.size() < f.tree->width());
     }
 
     void lookingAtAValueChangesNothing()

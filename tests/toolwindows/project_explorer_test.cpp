@@ -10,6 +10,7 @@
 #include "toolwindows/project/tree_view.h"
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QLineEdit>
 
@@ -362,6 +363,37 @@ private slots:
         rig.rename("Tools", "AForm");
         QCOMPARE(refusals.count(), 1);
         QCOMPARE(rig.shown(), "Budget[Sources[Tools] Forms[AForm]]");
+    }
+
+    void namesThatShowAsOthersAreRefused_data()
+    {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<QString>("name");
+        for (const char* node : {"A", "ACode"}) {
+            for (const QChar c : QString::fromUtf16(u"\u200B\u200C\u202E\u2067\uFEFF"))
+                QTest::addRow("U+%04X in %s", c.unicode(), node) << node << "Tour" + QString(c) + "x";
+        }
+    }
+
+    // Typed, such a character cannot be seen; pasted, it would go unnoticed.
+    void namesThatShowAsOthersAreRefused()
+    {
+        QFETCH(QString, node);
+        QFETCH(QString, name);
+        ExplorerRig rig;
+        rig.addNamedProject("A");
+        QApplication::clipboard()->setText(name);
+        const ModalResponder refusal;
+        rig.click(node);
+        QVERIFY(rig.trigger(cmdRenameModule));
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(edit);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), name);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_COMPARE(refusal.count(), 1);
+        QCOMPARE(refusal.lastText(), "Not a legal object name");
+        QCOMPARE(rig.shown(), "A[Sources[ACode] Forms[AForm]]");
     }
 
     // The refusal's box has an event loop of its own, in which the host may move the tree to another

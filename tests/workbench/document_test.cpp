@@ -5,6 +5,8 @@
 #include "host/document/text_cursor.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTemporaryDir>
 
 namespace {
@@ -93,6 +95,37 @@ private slots:
         QTest::newRow("deep form") << documentWith(QByteArray(module).replace("code", "form").replace("x", deepForm))
                                    << "\"A\" is damaged";
 
+        const auto formDocument = [](const QByteArrayList& lines) {
+            return documentWith(R"({"name":"A","kind":"form","lines":[")" + lines.join(R"(",")") + R"("]})");
+        };
+        const auto wrong = [](const char* attribute, const char* element, int line) {
+            return QStringLiteral("The module \"A\" is damaged: the attribute \"%1\" of the element \"%2\" on line %3 ")
+                .arg(attribute, element)
+                .arg(line);
+        };
+        QTest::newRow("form of no layout")
+            << formDocument({"<UserForm Name='A'>", "<Frame Name='f' Layout='0'/>", "</UserForm>"})
+            << wrong("Layout", "Frame", 2);
+        QTest::newRow("MultiPage of no value") << formDocument(
+            {"<UserForm Name='A'>", "<MultiPage Name='m'>", "<Page Name='p'/>", "</MultiPage>", "</UserForm>"})
+                                               << wrong("Value", "MultiPage", 2);
+        QTest::newRow("control of no name")
+            << formDocument({"<UserForm Name='A'>", "<Label Caption='x'/>", "</UserForm>"})
+            << wrong("Name", "Label", 2);
+        QTest::newRow("unknown attribute")
+            << formDocument({"<UserForm Name='A'>", "<CheckBox Name='c' Colour='1'/>", "</UserForm>"})
+            << wrong("Colour", "CheckBox", 2);
+        QTest::newRow("two controls of one name")
+            << formDocument({"<UserForm Name='A'>", "<Label Name='x'/>", "<CheckBox Name='X'/>", "</UserForm>"})
+            << wrong("Name", "CheckBox", 3);
+        QTest::newRow("font of no size") << formDocument(
+            {"<UserForm Name='A'>", "<Font Family='Sans' Size='0'/>", "</UserForm>"})
+                                         << wrong("Size", "Font", 2);
+        QTest::newRow("unknown element") << formDocument({"<UserForm Name='A'>", "", "<Gadget/>", "</UserForm>"})
+                                         << "The module \"A\" is damaged: the element \"Gadget\" on line 3 ";
+        QTest::newRow("form of no XML") << formDocument({"<UserForm Name='A'>", "<Label"})
+                                        << "The module \"A\" is damaged: its form is not XML from line 2 on.";
+
         const QByteArray longName(kMaxNameLength + 1, 'A');
         const QString noProjectName = "The project has no legal name";
         QTest::newRow("project name of a number") << documentWithProject(R"("name":1)") << noProjectName;
@@ -105,6 +138,16 @@ private slots:
             << documentWith(QByteArray(module).replace("\"A\"", '"' + longName + '"')) << "\"AAAAA";
         QTest::newRow("NUL in module name") << documentWith(QByteArray(module).replace("\"A\"", R"("To\u0000ur")"))
                                             << QString::fromUtf16(u"\"To\uFFFDur\" is not a legal module name");
+
+        // Each would show the name as another, or turn the rest of the line about.
+        for (const QChar c : QString::fromUtf16(u"\u061C\u200B\u200D\u200F\u202A\u202E\u2066\u2069\uFEFF")) {
+            const QByteArray escaped = QString::asprintf("\\u%04x", c.unicode()).toLatin1();
+            QTest::addRow("U+%04X in project name", c.unicode())
+                << documentWithProject("\"name\":\"Tour" + escaped + "x\"") << noProjectName;
+            QTest::addRow("U+%04X in module name", c.unicode())
+                << documentWith(QByteArray(module).replace("\"A\"", "\"Tour" + escaped + "x\""))
+                << QString::fromUtf16(u"\"Tour\uFFFDx\" is not a legal module name.");
+        }
 
         const auto damaged = [](const char* field) {
             return QStringLiteral("The field \"%1\" of the project is damaged").arg(field);
@@ -175,6 +218,45 @@ private slots:
         QVERIFY(document);
         QCOMPARE(document->project().name(), name);
         QCOMPARE(document->project().protection()->isLocked(), locked);
+    }
+
+    void aControlIsNamedByTheRuleOfAModule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("legal");
+        const auto add = [](const char* row, const QString& name, bool legal) { QTest::newRow(row) << name << legal; };
+        add("letters", "Round", true);
+        add("underscore and dollar", "_a$", true);
+        add("accented", QString::fromUtf16(u"\u00E9t\u00E9"), true);
+        add("combining mark", QString::fromUtf16(u"e\u0301"), true);
+        add("letter number", QString::fromUtf16(u"\u216B"), true);
+        add("letter beyond the first plane", QString::fromUtf16(u"\U0001D49C"), true);
+        add("greatest length", QString(kMaxNameLength, 'A'), true);
+        add("too long", QString(kMaxNameLength + 1, 'A'), false);
+        add("digit first", "1a", false);
+        add("blank", "a b", false);
+        add("hyphen", "a-b", false);
+        add("joiner", QString::fromUtf16(u"a\u200Db"), false);
+        add("right-to-left override", QString::fromUtf16(u"Tour\u202Ex"), false);
+    }
+
+    // A form is named as its module, and scripts reach its controls by their names as they reach modules.
+    void aControlIsNamedByTheRuleOfAModule()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, legal);
+        const QByteArray quoted = QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+        const QByteArray form = R"({"name":"F","kind":"form","lines":["<UserForm Name='F'><CheckBox Name=')"
+                                + quoted.mid(1).chopped(1) + R"('/></UserForm>"]})";
+        const QByteArray module = R"({"name":)" + quoted + R"(,"kind":"code","lines":[""]})";
+        const ModalResponder boxes;
+        for (const QByteArray& document : {documentWith(form), documentWith(module)}) {
+            EditorFixture editor;
+            QCOMPARE(editor.workbench().actions().open(write("named.zdoc", document)) != nullptr, legal);
+        }
+        if (!legal)
+            QVERIFY2(boxes.texts().first().contains(R"(the attribute "Name" of the element "CheckBox")"),
+                     qPrintable(boxes.texts().first()));
     }
 
     void aFailedSaveKeepsTheWorkAndTheDocumentOpen()

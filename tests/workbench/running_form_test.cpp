@@ -2,6 +2,7 @@
 #include "support/modal.h"
 #include "support/stops.h"
 #include "support/test_main.h"
+#include "support/text_recorder.h"
 
 #include "forms/running_form.h"
 #include "host/controls/control_data.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -262,6 +264,32 @@ function UserForm1_OptionButton1_Click() { console.log("option click"); })"});
         QCOMPARE(form.controlProperty("Combo", "Text").toString(), "c");
         QCOMPARE(form.controlProperty("Bar", "Value").toInt(), 1);
         QCOMPARE(fired.count(QVariantList{"F_Button_Click"}), 1);
+    }
+
+    void showsOnlyWhatFitsOfALongCaptionAndGivesScriptsAllOfIt()
+    {
+        const auto design = KJsForm::fromXml(R"(<UserForm Name="F" Width="4000000" Height="3000000">
+            <Label Name="Note"/><CheckBox Name="Round" Top="400000"/><CommandButton Name="Go" Top="800000"/>
+            <OptionButton Name="Pick" Top="1200000"/><Frame Name="Box" Left="1600000"/>
+            <MultiPage Name="Pages" Top="1600000" Value="0"><Page Name="P"/></MultiPage></UserForm>)");
+        QString words;
+        while (words.size() < 1'000'000)
+            words += "lorem & ipsum dolor sit amet ";
+        for (KJsControlData* control : design->controls())
+            control->setProperty(propCaption, words);
+        RunningForm form(*design);
+
+        for (const char* control : {"", "Note", "Round", "Go", "Pick", "Box"})
+            QCOMPARE(form.controlProperty(control, "Caption").toString(), words);
+        QVERIFY(form.setControlProperty("Go", "Caption", words + "!"));
+        QCOMPARE(form.controlProperty("Go", "Caption").toString(), words + "!");
+
+        QVERIFY(form.windowTitle().size() < form.width() && form.windowTitle().endsWith(QChar(0x2026)));
+        const QStringList texts = TextRecorder::textsOf(&form);
+        // Each one-line caption, and the tab.
+        QCOMPARE(texts.filter(QRegularExpression(QString::fromUtf16(u"^lorem & ipsum.*\u2026$"))).size(), 5);
+        for (const QString& text : texts)
+            QVERIFY2(text.size() < form.width(), qPrintable(text.left(100)));
     }
 
     void outlinesShowAtAFractionalScale()

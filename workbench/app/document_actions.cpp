@@ -48,7 +48,7 @@ Document* DocumentActions::open(const QString& path)
     QString error;
     const auto project = isScript ? DocumentFile::readScript(path, &error) : DocumentFile::read(path, &error);
     if (!project) {
-        messageBox(tr("%1 could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), error),
+        messageBox(tr("%1 could not be opened.\n\n%2").arg(printable(QDir::toNativeSeparators(path)), error),
                    KxApplication::IconWarning);
         return nullptr;
     }
@@ -79,7 +79,7 @@ bool DocumentActions::save(Document& document, QWidget* parent)
     const Document* holder = documentAt(path);
     if ((!holder || holder == &document) && document.saveAs(path, &error))
         return true;
-    messageBox(tr("%1 could not be saved.\n\n%2").arg(QDir::toNativeSeparators(path), error),
+    messageBox(tr("%1 could not be saved.\n\n%2").arg(printable(QDir::toNativeSeparators(path)), error),
                KxApplication::IconCritical, parent);
     return false;
 }
@@ -112,7 +112,7 @@ bool DocumentActions::mayClose(Document& document)
 {
     if (!document.project().isModified())
         return true;
-    const int answer = messageBox(tr("Save the changes to %1?").arg(document.displayName()),
+    const int answer = messageBox(tr("Save the changes to %1?").arg(printable(document.displayName())),
                                   KxApplication::ButtonsYesNoCancel | KxApplication::IconQuestion);
     return answer == KxApplication::AnswerNo || (answer == KxApplication::AnswerYes && save(document, dialogParent()));
 }

@@ -3,6 +3,7 @@
 #include "forms/custom_widgets.h"
 #include "host/controls/control_data.h"
 #include "host/controls/properties.h"
+#include "host/shell/fitted_text.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace {
@@ -37,6 +39,40 @@ bool showsMnemonics(const QWidget* widget)
 QString withoutMnemonics(QString text)
 {
     return text.replace(u'&', QLatin1String("&&"));
+}
+
+/// A script reads a caption whole, whatever its widget shows of it.
+const char* const kWholeCaption = "wholeCaption";
+
+/// The user types into these, so that what they show is all that they hold.
+bool isTyped(const QWidget* widget)
+{
+    return is<QLineEdit>(widget) || is<QComboBox>(widget);
+}
+
+/// The width that a caption has beside what the widget draws around it.
+int captionWidth(const QWidget* widget)
+{
+    const QStyle* style = widget->style();
+    if (is<QCheckBox>(widget))
+        return widget->width() - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget)
+               - style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, widget);
+    if (is<QRadioButton>(widget))
+        return widget->width() - style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, widget)
+               - style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, widget);
+    if (is<QPushButton>(widget))
+        return widget->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, widget);
+    return widget->width();
+}
+
+/// Laying out a caption of megabytes would freeze the form, so a widget is given only what it can show of it: the
+/// lines that fit in a label, and one line elsewhere.
+QString shownCaption(const QWidget* widget, const QString& caption)
+{
+    const QFontMetrics metrics(widget->font());
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return KDrawHelpFunc::fittingText(caption, metrics, label->contentsRect().size());
+    return KDrawHelpFunc::elidedLine(caption, metrics, captionWidth(widget));
 }
 
 QWidget* createLabel(const KJsControlData& design, QWidget* parent)
@@ -235,6 +271,8 @@ QVariant widgetProperty(const QWidget* widget, KJSControlPropertyId id)
     // A control is visible for a script also while its form is not shown.
     if (id == propVisible)
         return !widget->isHidden();
+    if (id == propCaption && !isTyped(widget))
+        return widget->property(kWholeCaption).toString();
     const QVariant value = metaPropertyFor(widget, id).read(widget);
     if (id == propCaption && showsMnemonics(widget))
         return value.toString().replace(QLatin1String("&&"), QLatin1String("&"));
@@ -249,6 +287,12 @@ bool setWidgetProperty(QWidget* widget, KJSControlPropertyId id, const QVariant&
         clearOption(option);
         return true;
     }
-    const bool escaped = id == propCaption && showsMnemonics(widget);
-    return metaPropertyFor(widget, id).write(widget, escaped ? withoutMnemonics(value.toString()) : value);
+    if (id != propCaption || isTyped(widget))
+        return metaPropertyFor(widget, id).write(widget, value);
+    const QString shown = shownCaption(widget, value.toString());
+    const bool written =
+        metaPropertyFor(widget, id).write(widget, showsMnemonics(widget) ? withoutMnemonics(shown) : shown);
+    if (written)
+        widget->setProperty(kWholeCaption, value.toString());
+    return written;
 }

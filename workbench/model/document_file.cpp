@@ -34,25 +34,26 @@ QString legalNameFor(const QString& path)
 {
     QString name = QFileInfo(path).completeBaseName();
     for (QChar& c : name) {
-        if (!js::isIdentifierPart(c.unicode()))
+        if (!js::isIdentifierPart(c.unicode()) || isFormatCharacter(c))
             c = u'_';
     }
     // No surrogate is left to be cut in two.
     return (js::isValidIdentifier(name) ? name : u'_' + name).left(kMaxNameLength);
 }
 
-/// A name from the file as a message can show it: short, and on one line.
-QString shownName(const QString& name)
+/// Names the element and the attribute as the file has them, so that the place can be found and mended by hand.
+QString formDamage(const QString& module, const KJsFormFault& fault)
 {
-    constexpr int kShownLength = 40;
-    QString shown = name.left(kShownLength);
-    if (shown.size() < name.size() && shown.at(shown.size() - 1).isHighSurrogate())
-        shown.chop(1);
-    for (QChar& c : shown) {
-        if (isControlCharacter(c))
-            c = QChar::ReplacementCharacter;
+    const QString line = QString::number(fault.line);
+    if (fault.element.isEmpty())
+        return DocumentFile::tr("The module \"%1\" is damaged: its form is not XML from line %2 on.").arg(module, line);
+    if (fault.attribute.isEmpty()) {
+        return DocumentFile::tr("The module \"%1\" is damaged: the element \"%2\" on line %3 is wrong here.")
+            .arg(module, shownName(fault.element), line);
     }
-    return shown.size() < name.size() ? shown + QChar(0x2026) : shown;
+    return DocumentFile::tr("The module \"%1\" is damaged: the attribute \"%2\" of the element \"%3\" on line %4 is "
+                            "wrong or missing.")
+        .arg(module, shownName(fault.attribute), shownName(fault.element), line);
 }
 
 /// A field that is missing takes its default, as in documents that were written without it; one of another type is
@@ -159,8 +160,11 @@ QString DocumentFile::parseModule(const QJsonObject& object, ProjectData* projec
 
     const bool isForm = object["kind"] == kFormKind;
     const std::optional<QString> text = joinLines(object["lines"]);
-    if (!text || (isForm ? !KJsForm::fromXml(*text) : object["kind"] != kCodeKind))
+    if (!text || (!isForm && object["kind"] != kCodeKind))
         return tr("The module \"%1\" is damaged.").arg(name);
+    KJsFormFault fault;
+    if (isForm && !KJsForm::fromXml(*text, &fault))
+        return formDamage(name, fault);
     project->modules.append({name, isForm ? ModuleKind::Form : ModuleKind::Code, *text});
     return {};
 }

@@ -49,10 +49,40 @@ inline bool isControlCharacter(QChar c)
            || category == QChar::Separator_Paragraph;
 }
 
+/// One that shows as nothing, or that turns the text around it about: either makes a name look like another.
+inline bool isFormatCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == 0x061C || (u >= 0x200B && u <= 0x200F) || (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069)
+           || u == 0xFEFF;
+}
+
+inline bool isUnprintable(QChar c)
+{
+    return isControlCharacter(c) || isFormatCharacter(c);
+}
+
 /// A name that a label shows as it is.
 inline bool isPrintableName(const QString& name)
 {
-    return std::none_of(name.begin(), name.end(), isControlCharacter);
+    return std::none_of(name.begin(), name.end(), isUnprintable);
+}
+
+/// A text from outside as a message can show it: in the order of its characters, and on one line.
+inline QString printable(QString text)
+{
+    std::replace_if(text.begin(), text.end(), isUnprintable, QChar(QChar::ReplacementCharacter));
+    return text;
+}
+
+/// A name from outside as a message can show it: printable, and short.
+inline QString shownName(const QString& name)
+{
+    constexpr int kShownLength = 40;
+    QString shown = name.left(kShownLength);
+    if (shown.size() < name.size() && shown.at(shown.size() - 1).isHighSurrogate())
+        shown.chop(1);
+    return shown.size() < name.size() ? printable(shown) + QChar(0x2026) : printable(shown);
 }
 
 inline bool isLegalProjectName(const QString& name)
@@ -65,5 +95,5 @@ inline bool isLegalProjectName(const QString& name)
 
 inline bool isLegalModuleName(const QString& name)
 {
-    return name.size() <= kMaxNameLength && js::isValidIdentifier(name);
+    return name.size() <= kMaxNameLength && js::isValidIdentifier(name) && isPrintableName(name);
 }

@@ -4,6 +4,7 @@
 #include "controls/model/layout.h"
 #include "host/controls/control_data.h"
 #include "host/controls/form.h"
+#include "host/shell/fitted_text.h"
 
 #include <QFontMetrics>
 
@@ -107,15 +108,17 @@ QVector<KJsControlPtr> KJsMultiPageData::shownChildren() const
 QVector<QRect> KJsMultiPageData::tabRects() const
 {
     const QFontMetrics metrics(font());
+    const QRect rect = formRectDP();
     QVector<int> widths;
     qint64 total = 0;
     for (const KJsControlPtr& page : children()) {
-        widths.append(metrics.horizontalAdvance(page->caption()) + 2 * scaled(kTabPadding));
+        // No tab is wider than all of them, and a tab shows one line.
+        const QString shown = KDrawHelpFunc::elidedLine(page->caption(), metrics, rect.width());
+        widths.append(metrics.horizontalAdvance(shown) + 2 * scaled(kTabPadding));
         total += widths.last();
     }
 
     // Tabs shrink together so that every page can be reached.
-    const QRect rect = formRectDP();
     QVector<QRect> tabs;
     int left = rect.left();
     for (const int width : qAsConst(widths)) {

@@ -168,10 +168,13 @@ bool isStorable(const QString& text)
     return true;
 }
 
-bool isIdentifier(const QString& text)
+// A name follows the rule of a module's name, which the form bears: what a script may write as an identifier, short
+// enough to be shown, and free of the format characters that would make it look like another.
+bool isControlName(const QString& text)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(\A[\p{L}_$][\p{L}\p{Nd}_$]*\z)"));
-    return pattern.match(text).hasMatch();
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(\A[\p{L}\p{Nl}_$][\p{L}\p{Nl}\p{Mn}\p{Mc}\p{Nd}\p{Pc}$]*\z)"));
+    return text.size() <= kMaxNameLength && pattern.match(text).hasMatch();
 }
 
 std::optional<QVariant> keepIf(bool valid, const QVariant& value)
@@ -250,7 +253,7 @@ std::optional<QVariant> normalized(const PropertyInfo& property, const QVariant&
     case valueRow:
         return keepIf(isStorable(text), text);
     case valueIdentifier:
-        return keepIf(isStorable(text) && isIdentifier(text), text);
+        return keepIf(isStorable(text) && isControlName(text), text);
     case valueCharacter:
         return keepIf(text.size() <= 1 && isStorable(text), text);
     case valueList:

@@ -20,6 +20,8 @@ constexpr int kMinLength = 3 * kEmuPerPoint;
 constexpr int kMaxLength = 3000 * kEmuPerPoint;
 constexpr int kMaxDepth = 32;
 constexpr int kLastTabIndex = 1'000'000;
+// As long as a module's name may be.
+constexpr int kMaxNameLength = 255;
 
 struct PropertyInfo
 {

@@ -20,10 +20,10 @@ KJsForm::~KJsForm()
     m_root->m_form = nullptr;
 }
 
-std::unique_ptr<KJsForm> KJsForm::fromXml(const QString& xml)
+std::unique_ptr<KJsForm> KJsForm::fromXml(const QString& xml, KJsFormFault* fault)
 {
     auto form = std::make_unique<KJsForm>(QString());
-    if (!controls::formFromXml(xml, *form->m_root))
+    if (!controls::formFromXml(xml, *form->m_root, fault))
         return nullptr;
     return form;
 }

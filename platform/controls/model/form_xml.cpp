@@ -69,7 +69,7 @@ void writeControl(QXmlStreamWriter& xml, const KJsControlData& control, const KJ
     xml.writeEndElement();
 }
 
-// Stops at the first thing that it does not know or that breaks a rule of the model.
+// Stops at the first thing that it does not know or that breaks a rule of the model, and remembers what that was.
 class Reader
 {
 public:
@@ -80,8 +80,11 @@ public:
 
     bool readForm(KJsFormData& form)
     {
-        return nextChild() && m_xml.name() == QLatin1String(findControl(ctForm)->name) && readControl(form)
-               && readEnd();
+        if (!nextChild())
+            return fail({{}, {}, m_xml.lineNumber()});
+        if (m_xml.name() != QLatin1String(findControl(ctForm)->name))
+            return failElement();
+        return readControl(form) && readEnd();
     }
 
     // The holder stands in for the container that the controls will go into.
@@ -95,6 +98,9 @@ public:
         }
         return readEnd();
     }
+
+    // Where the XML itself broke off, unless a rule of the model was broken first.
+    KJsFormFault fault() const { return m_fault ? *m_fault : KJsFormFault{{}, {}, m_xml.lineNumber()}; }
 
 private:
     // False at the end of the current element, and on an error.
@@ -112,6 +118,19 @@ private:
 
     bool readEnd() { return !nextChild() && !m_xml.hasError(); }
 
+    // The first fault is the one that counts: those after it only follow from it.
+    bool fail(KJsFormFault fault)
+    {
+        if (!m_fault && !m_xml.hasError())
+            m_fault = std::move(fault);
+        return false;
+    }
+    bool failElement() { return fail({m_xml.name().toString(), {}, m_xml.lineNumber()}); }
+    bool failAttribute(const QString& element, const QString& attribute, qint64 line)
+    {
+        return fail({element, attribute, line});
+    }
+
     bool readChild(KJsControlData& parent)
     {
         const auto& table = controlTable();
@@ -120,13 +139,18 @@ private:
         const KJsControlPtr control = info == table.end() ? nullptr : KJsControlData::create(info->type);
         // Asking before descending is what bounds the recursion.
         if (!control || parent.isSimpleControl() || !containerOf(&parent)->canAdopt(control.get()))
-            return false;
+            return failElement();
         containerOf(&parent)->insertChild(parent.childCount(), control);
-        return readControl(*control) && claimName(control->name());
+        const qint64 line = m_xml.lineNumber();
+        if (!readControl(*control))
+            return false;
+        return claimName(control->name()) || failAttribute(info->name, QStringLiteral("Name"), line);
     }
 
     bool readControl(KJsControlData& control)
     {
+        const QString element = m_xml.name().toString();
+        const qint64 line = m_xml.lineNumber();
         if (!readAttributes(control))
             return false;
 
@@ -137,14 +161,20 @@ private:
                 sound = readFont(control);
             } else if (m_xml.name() == kItem) {
                 items.append(m_xml.attributes().value("Text").toString());
-                sound = readEnd();
+                sound = readEnd() || failElement();
             } else {
                 sound = readChild(control);
             }
             if (!sound)
                 return false;
         }
-        return !m_xml.hasError() && (items.isEmpty() || take(control, propList, items)) && isConsistent(control);
+        if (m_xml.hasError())
+            return false;
+        if (!items.isEmpty() && !take(control, propList, items))
+            return failAttribute(QString(kItem), QStringLiteral("Text"), line);
+        if (const char* broken = brokenRule(control))
+            return failAttribute(element, QLatin1String(broken), line);
+        return true;
     }
 
     bool readAttributes(KJsControlData& control)
@@ -159,9 +189,20 @@ private:
             if (property.valueType == valueColor)
                 value = QColor::isValidColor(value.toString()) ? QVariant(QColor(value.toString()).rgb()) : QVariant();
             if (!take(control, property.id, value))
-                return false;
+                return failAttribute(m_xml.name().toString(), QLatin1String(property.name), m_xml.lineNumber());
         }
-        return known == attributes.size();
+        if (known == attributes.size())
+            return true;
+        const QVector<PropertyInfo>& properties = findControl(control.type())->properties;
+        const auto isKnown = [&properties](const QXmlStreamAttribute& attribute) {
+            return std::any_of(properties.begin(), properties.end(), [&attribute](const PropertyInfo& property) {
+                return isAttribute(property) && attribute.qualifiedName() == QLatin1String(property.name);
+            });
+        };
+        const auto unknown = std::find_if_not(attributes.begin(), attributes.end(), isKnown);
+        return unknown == attributes.end()
+                   ? failElement()
+                   : failAttribute(m_xml.name().toString(), unknown->qualifiedName().toString(), m_xml.lineNumber());
     }
 
     bool readFont(KJsControlData& control)
@@ -169,12 +210,14 @@ private:
         const QXmlStreamAttributes attributes = m_xml.attributes();
         const qreal size = attributes.value("Size").toDouble();
         if (!qIsFinite(size) || size <= 0)
-            return false;
+            return failAttribute(QString(kFont), QStringLiteral("Size"), m_xml.lineNumber());
         QFont font(attributes.value("Family").toString());
         font.setPointSizeF(size);
         for (const FontFlag& flag : kFontFlags)
             (font.*flag.set)(attributes.value(flag.name) == QLatin1String("true"));
-        return take(control, propFont, font) && readEnd();
+        if (!take(control, propFont, font))
+            return failAttribute(QString(kFont), QStringLiteral("Family"), m_xml.lineNumber());
+        return readEnd() || failElement();
     }
 
     static bool take(KJsControlData& control, KJSControlPropertyId id, const QVariant& value)
@@ -190,10 +233,14 @@ private:
         return stored.has_value();
     }
 
-    static bool isConsistent(const KJsControlData& control)
+    // The attribute whose value the whole control refuses, or null.
+    static const char* brokenRule(const KJsControlData& control)
     {
-        return !control.name().isEmpty()
-               && (!control.hasProperty(propValue) || control.acceptsProperty(propValue, control.value()));
+        if (control.name().isEmpty())
+            return "Name";
+        if (control.hasProperty(propValue) && !control.acceptsProperty(propValue, control.value()))
+            return "Value";
+        return nullptr;
     }
 
     bool claimName(const QString& name)
@@ -205,6 +252,7 @@ private:
 
     QXmlStreamReader m_xml;
     QSet<QString> m_names;
+    std::optional<KJsFormFault> m_fault;
 };
 
 } // namespace
@@ -218,10 +266,14 @@ QString formToXml(const KJsFormData& form)
     return text.trimmed() + u'\n';
 }
 
-bool formFromXml(const QString& xml, KJsFormData& form)
+bool formFromXml(const QString& xml, KJsFormData& form, KJsFormFault* fault)
 {
-    if (!Reader(xml).readForm(form))
+    Reader reader(xml);
+    if (!reader.readForm(form)) {
+        if (fault)
+            *fault = reader.fault();
         return false;
+    }
     arrange(form);
     return true;
 }

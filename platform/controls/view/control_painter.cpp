@@ -3,6 +3,7 @@
 #include "controls/model/hit_test.h"
 #include "host/controls/control_data.h"
 #include "host/controls/properties.h"
+#include "host/shell/fitted_text.h"
 
 #include <QApplication>
 #include <QCache>
@@ -18,6 +19,8 @@ constexpr QRgb kScrollBarBorder = 0xFFC0C0C0;
 constexpr QRgb kLayoutColor = 0xFFD9534F;
 constexpr QRgb kSpacerColor = 0xFF3F6FD8;
 constexpr int kTextPadding = 4;
+// What a frame's outline takes beside its title.
+constexpr int kTitleRoom = 16;
 
 // The style caches its pictures by a palette's identity, so a new palette at each paint would only fill that cache.
 QPalette paletteOf(const QColor& text, const QColor& back)
@@ -122,18 +125,24 @@ private:
         m_painter->drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
+    // Only what fits is laid out, which keeps a long text as quick to draw as a short one.
+    static QString fitted(const QString& text, const QFontMetrics& metrics, const QRect& rect, int flags)
+    {
+        return flags & Qt::TextWordWrap ? KDrawHelpFunc::fittingText(text, metrics, rect.size())
+                                        : KDrawHelpFunc::elidedLine(text, metrics, rect.width());
+    }
+
     void paintText(const QRect& rect, const QString& text, int flags) const
     {
         if (!m_drawsText)
             return;
         m_painter->setPen(textColor());
-        m_painter->drawText(rect, flags | Qt::AlignVCenter, text);
+        m_painter->drawText(rect, flags | Qt::AlignVCenter, fitted(text, m_painter->fontMetrics(), rect, flags));
     }
 
     void paintCentered(const QRect& rect, const QString& text) const
     {
-        paintText(rect, m_painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width() - scaled(kTextPadding)),
-                  Qt::AlignHCenter);
+        paintText(rect.adjusted(scaled(kTextPadding) / 2, 0, -scaled(kTextPadding) / 2, 0), text, Qt::AlignHCenter);
     }
 
     static QRect padded(const QRect& rect) { return rect.adjusted(scaled(kTextPadding), 0, -scaled(kTextPadding), 0); }
@@ -185,7 +194,8 @@ private:
     {
         paintField();
         const QString mask = m_control.property(propPasswordChar).toString();
-        paintText(padded(textRect), mask.isEmpty() ? m_control.text() : mask.repeated(m_control.text().size()),
+        const QString& text = m_control.text();
+        paintText(padded(textRect), mask.isEmpty() ? text : mask.repeated(qMin(text.size(), textRect.width() + 1)),
                   m_control.textAlignment() | Qt::TextSingleLine);
     }
 
@@ -232,8 +242,9 @@ private:
             if (i == current)
                 m_painter->fillRect(row, QColor(kAccentColor));
             m_painter->setPen(i == current ? QColor(Qt::white) : textColor());
-            m_painter->drawText(padded(row), m_control.textAlignment() | Qt::AlignVCenter | Qt::TextSingleLine,
-                                items[i]);
+            const QRect text = padded(row);
+            m_painter->drawText(text, m_control.textAlignment() | Qt::AlignVCenter | Qt::TextSingleLine,
+                                KDrawHelpFunc::elidedLine(items[i], m_painter->fontMetrics(), text.width()));
         }
     }
 
@@ -281,7 +292,8 @@ private:
         paintBackground();
         auto box = option<QStyleOptionGroupBox>(m_rect);
         box.fontMetrics = m_painter->fontMetrics();
-        box.text = m_control.caption().replace(u'&', QLatin1String("&&"));
+        box.text = KDrawHelpFunc::elidedLine(m_control.caption(), box.fontMetrics, m_rect.width() - scaled(kTitleRoom))
+                       .replace(u'&', QLatin1String("&&"));
         box.textAlignment = Qt::AlignLeft;
         box.subControls = QStyle::SC_GroupBoxLabel;
         box.subControls.setFlag(QStyle::SC_GroupBoxFrame, flag(propBorderStyle, true));

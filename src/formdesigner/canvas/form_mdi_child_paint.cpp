@@ -6,6 +6,7 @@
 #include "host/controls/control_convert.h"
 #include "host/controls/control_view.h"
 #include "host/controls/selection.h"
+#include "host/shell/fitted_text.h"
 #include "host/shell/scaling.h"
 #include "host/shell/tool_button.h"
 #include "mainwindow/main_window.h"
@@ -91,7 +92,6 @@ void KxOrvFormMdiChild::paintWindowFrame(QPainter* painter) const
 void KxOrvFormMdiChild::initTitleBarOption(KJsControlData* form, QStyleOptionTitleBar* option) const
 {
     option->rect = QRect(0, 0, dp(10) + form->widthDP(), dp(30));
-    option->text = form->caption();
     if (m_closeButtonHover) {
         option->activeSubControls = QStyle::SC_TitleBarCloseButton;
         option->state |= QStyle::State_MouseOver;
@@ -101,6 +101,12 @@ void KxOrvFormMdiChild::initTitleBarOption(KJsControlData* form, QStyleOptionTit
     option->titleBarState = QStyle::State_Active;
     option->titleBarFlags = Qt::WindowSystemMenuHint;
     option->icon = QIcon(QStringLiteral(":/icons/zid_logo.ico"));
+
+    // The style would wrap the whole caption into the title; a title is one line, cut where it leaves its place.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const QRect label = QApplication::style()->subControlRect(QStyle::CC_TitleBar, option, QStyle::SC_TitleBarLabel);
+    option->text = KDrawHelpFunc::elidedLine(form->caption(), QFontMetrics(titleFont), label.width());
 }
 
 void KxOrvFormMdiChild::updateSelectionPixmap()

@@ -4,6 +4,7 @@
 #include "formdesigner/properties/property_tree_widget.h"
 #include "framework/translation.h"
 #include "framework/widget_helpers.h"
+#include "host/shell/fitted_text.h"
 #include "host/shell/font_dialog.h"
 #include "mainwindow/main_window.h"
 
@@ -256,4 +257,13 @@ void KxOrvPropertyDelegate::updateEditorGeometry(QWidget* editor, const QStyleOp
 QSize KxOrvPropertyDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     return {QStyledItemDelegate::sizeHint(option, index).width(), dp(24)};
+}
+
+void KxOrvPropertyDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // A value may be a caption of megabytes, and the style would measure all of it. Asked for a size, the row has
+    // no width yet, and none wider than the tree is of any use.
+    const int width = option->rect.isEmpty() ? m_tree->width() : option->rect.width();
+    option->text = KDrawHelpFunc::elidedLine(option->text, option->fontMetrics, width);
 }

@@ -41,6 +41,9 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const override;
 
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
 private:
     QWidget* createValueEditor(const KORVProperty& property, QWidget* parent) const;
     QComboBox* createComboBox(const QString& objectName, const QStringList& texts, int current, QWidget* parent) const;

@@ -14,6 +14,15 @@ class KJsControlData;
 class KJsFormData;
 class KJsSelection;
 
+// Where a text first failed to be a sound form. The element and the attribute are empty where the text itself is no
+// XML, and the attribute also where the element as a whole is wrong.
+struct KJsFormFault
+{
+    QString element;
+    QString attribute;
+    qint64 line = 0;
+};
+
 class ORVCONTROL_API KJsForm
 {
 public:
@@ -22,8 +31,8 @@ public:
     ~KJsForm();
     Q_DISABLE_COPY_MOVE(KJsForm)
 
-    // Null unless the whole text is a sound form.
-    static std::unique_ptr<KJsForm> fromXml(const QString& xml);
+    // Null unless the whole text is a sound form; then the fault, when asked for, says what broke it.
+    static std::unique_ptr<KJsForm> fromXml(const QString& xml, KJsFormFault* fault = nullptr);
     QString toXml() const;
 
     KJsFormData* rootControl() const { return m_root.get(); }

@@ -45,6 +45,8 @@ private slots:
         inForm("unknown property", "<Label Name='a' Min='1'/>");
         inForm("nameless", "<Label/>");
         inForm("no identifier", "<Label Name='a b'/>");
+        inForm("long name", "<Label Name='" + QString(256, 'a') + "'/>");
+        inForm("name with an override", QString::fromUtf16(u"<Label Name='Tour\u202Ex'/>"));
         inForm("name twice", "<Frame Name='a'><Label Name='A'/></Frame>");
         inForm("huge", "<Label Name='a' Width='99999999999'/>");
         inForm("colour", "<Label Name='a' BackColor='#12'/>");
