@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QWindow>
 
@@ -35,6 +36,20 @@ void drop(Tree* tree, const QString& text)
     QDropEvent event({}, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::ShiftModifier);
     tree->dropEvent(&event);
     QCOMPARE(event.dropAction(), Qt::CopyAction);
+}
+
+// Clicks the tab of the dock with that title, as a user who opens the dock does.
+bool clickTab(QMainWindow* window, const QString& title)
+{
+    for (QTabBar* bar : window->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            if (bar->isVisible() && bar->tabText(tab) == title) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -114,6 +129,32 @@ private slots:
         f.runMain({[&] {
             QCoreApplication::processEvents();
             QVERIFY(f.edit()->viewport()->rect().contains(f.edit()->cursorRect()));
+        }});
+    }
+
+    // A view behind another tab is parked outside the window, where the window system may still have it painted, at
+    // a size that no one sees; here a grab paints it.
+    void startsTheColumnsEvenlyWideWhenAViewIsFirstOpened()
+    {
+        DebugFixture f;
+        // Wide enough for three columns of more than a section's default width.
+        f.window()->resize(1200, 800);
+        f.addModule(stoppingAfter("let n = 5;"));
+        f.runMain({[&] {
+            for (QDockWidget* dock : {f.window()->localVarDock(), f.window()->watchDock()}) {
+                Tree* tree = dock->findChild<Tree*>();
+                QVERIFY(tree->visibleRegion().isEmpty());
+                dock->grab();
+                QVERIFY(clickTab(f.window(), dock->windowTitle()));
+                QTRY_VERIFY(!tree->visibleRegion().isEmpty());
+                QCoreApplication::processEvents();
+                const QHeaderView* header = tree->header();
+                QCOMPARE(header->sectionResizeMode(0), QHeaderView::Interactive);
+                QCOMPARE(header->length(), tree->viewport()->width());
+                for (int column = 0; column < header->count(); ++column)
+                    QVERIFY2(qAbs(header->sectionSize(column) * header->count() - header->length()) < header->count(),
+                             qPrintable(QString::number(header->sectionSize(column))));
+            }
         }});
     }
 
