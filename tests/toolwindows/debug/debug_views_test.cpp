@@ -496,12 +496,14 @@ private slots:
     void keepsADataTipBesideThePointerAndOnTheScreen()
     {
         DebugFixture f;
-        f.addModule("function main() {\n    let n = 7, text = 'x'.repeat(100003);\n    debugger;\n}");
+        const QString longName = "long" + QString(200, 'g');
+        f.addModule("function main() {\n    let n = 7, text = 'x'.repeat(100003), " + longName
+                    + " = 8;\n    debugger;\n}");
         f.runMain({[&] {
             KxOrvCodeEdit* edit = f.edit();
             const QRect screen = edit->screen()->availableGeometry();
             const int letter = edit->fontMetrics().horizontalAdvance('W');
-            for (const char* name : {"n", "text"}) {
+            for (const QString& name : {QString("n"), QString("text"), longName}) {
                 const KTextBlock line = edit->document()->findBlockByNumber(1);
                 const int position = line.position() + line.text().indexOf(name);
                 const QPoint point = edit->cursorRect(KTextCursor(edit->document(), position + 1)).center();
@@ -516,13 +518,18 @@ private slots:
                 popup->onModelUpdated();
 
                 const QRect tip = popup->frameGeometry();
-                QVERIFY2(screen.contains(tip), name);
+                QVERIFY2(screen.contains(tip), qPrintable(name.left(8)));
                 if (tip.right() < screen.right()) {
-                    QVERIFY2(tip.left() > pointer.x() && tip.left() <= pointer.x() + letter, name);
-                    QVERIFY2(tip.top() > pointer.y() && tip.top() <= pointer.y() + edit->lineHeight(), name);
+                    QVERIFY2(tip.left() > pointer.x() && tip.left() <= pointer.x() + letter, qPrintable(name.left(8)));
+                    QVERIFY2(tip.top() > pointer.y() && tip.top() <= pointer.y() + edit->lineHeight(),
+                             qPrintable(name.left(8)));
                 }
-                // A value that does not fit ends inside the tip.
-                QVERIFY2(popup->tree()->header()->length() <= popup->tree()->viewport()->width(), name);
+                // A value that does not fit ends inside the tip, and a long name leaves it room.
+                const QHeaderView* header = popup->tree()->header();
+                QVERIFY2(header->length() <= popup->tree()->viewport()->width(), qPrintable(name.left(8)));
+                QVERIFY2(header->sectionSize(KxOrvTableModel::ValueColumn)
+                             >= qMin(popup->tree()->sizeHintForColumn(KxOrvTableModel::ValueColumn), tip.width() / 2),
+                         qPrintable(name.left(8)));
             }
         }});
     }
