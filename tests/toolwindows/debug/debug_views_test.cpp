@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QWindow>
@@ -579,6 +580,98 @@ private slots:
                                     Qt::NoButton, Qt::NoModifier);
                 QApplication::sendEvent(edit->viewport(), &pointer);
                 QVERIFY2((f.window()->watchPopup() == popup) == move.stays, move.to);
+                f.window()->setWatchPopup(nullptr);
+            }
+        }});
+    }
+
+    // The tip points at its word: it goes as soon as the word moves from under it, and when the pointer is on neither.
+    // The pointer moves as a user's does, also straight out of the code.
+    void closesADataTipThatNoLongerPointsAtItsWord()
+    {
+        DebugFixture f;
+        Project* project = nullptr;
+        QPoint wordOnScreen;
+        struct Change
+        {
+            const char* what;
+            std::function<void(KxOrvWatchPopup* tip)> make;
+            bool stays;
+        };
+        const auto centreOf = [](const QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); };
+        const auto pointAt = [](const QPoint& global) {
+            QCursor::setPos(global);
+            QCoreApplication::processEvents();
+        };
+        const auto leave = [](QWidget* widget) {
+            QEvent event(QEvent::Leave);
+            QApplication::sendEvent(widget, &event);
+        };
+        const Change changes[] = {
+            {"the wheel scrolls the code",
+             [&](KxOrvWatchPopup*) {
+                 const QPoint at = f.edit()->viewport()->mapFromGlobal(QCursor::pos());
+                 QWheelEvent wheel(at, QCursor::pos(), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                                   false);
+                 QApplication::sendEvent(f.edit()->viewport(), &wheel);
+             },
+             false},
+            {"the code scrolls sideways", [&](KxOrvWatchPopup*) { f.edit()->horizontalScrollBar()->setValue(30); },
+             false},
+            {"the window moves", [&](KxOrvWatchPopup*) { f.window()->move(f.window()->pos() + QPoint(20, 0)); }, false},
+            {"the window resizes", [&](KxOrvWatchPopup*) { f.window()->resize(f.window()->size() + QSize(20, 0)); },
+             false},
+            {"the pointer leaves the code for the project tree",
+             [&](KxOrvWatchPopup*) { pointAt(centreOf(f.window()->projectDock())); }, false},
+            // The offscreen platform hands the pointer to the window below the tip, so the pointer goes into the tip
+            // only as far as the word's reach, and the tip is left by hand.
+            {"the pointer leaves the code for the tip",
+             [&](KxOrvWatchPopup* tip) {
+                 pointAt(tip->topLeft() + QPoint(2, 2));
+                 leave(f.edit()->viewport());
+             },
+             true},
+            {"the pointer leaves the tip for the Command Window",
+             [&](KxOrvWatchPopup* tip) {
+                 pointAt(centreOf(f.window()->commandDock()));
+                 leave(tip);
+             },
+             false},
+            {"the pointer leaves the tip for its word",
+             [&](KxOrvWatchPopup* tip) {
+                 pointAt(wordOnScreen);
+                 leave(tip);
+             },
+             true},
+            {"another module hides the code", [&](KxOrvWatchPopup*) { f.show(project->codeModules()[1]); }, false},
+        };
+        project = &f.addProject({"function main() {\n    let n = 7; // " + QString(200, 'x') + "\n    debugger;\n"
+                                     + QString(100, '\n') + "}",
+                                 {}});
+        f.runMain({[&] {
+            for (const Change& change : changes) {
+                KxOrvCodeEdit* edit = f.edit();
+                edit->horizontalScrollBar()->setValue(0);
+                edit->verticalScrollBar()->setValue(0);
+                const KTextBlock line = edit->document()->findBlockByNumber(1);
+                const QPoint word =
+                    edit->cursorRect(KTextCursor(edit->document(), line.position() + line.text().indexOf('n') + 1))
+                        .center();
+                wordOnScreen = edit->viewport()->mapToGlobal(word);
+                pointAt(wordOnScreen);
+                QHelpEvent hover(QEvent::ToolTip, word, wordOnScreen);
+                QApplication::sendEvent(edit->viewport(), &hover);
+                const QPointer<KxOrvWatchPopup> tip = f.window()->watchPopup();
+                QVERIFY2(tip && tip->isVisible(), change.what);
+                QTRY_VERIFY(!f.value(tip->tree(), {"n"}).isEmpty());
+                QCoreApplication::processEvents();
+
+                change.make(tip);
+                QCoreApplication::processEvents();
+                if (change.stays)
+                    QVERIFY2(tip && f.window()->watchPopup() == tip && tip->isVisible(), change.what);
+                else
+                    QTRY_VERIFY2(!tip || !tip->isVisible(), change.what);
                 f.window()->setWatchPopup(nullptr);
             }
         }});
