@@ -214,6 +214,79 @@ private slots:
         f.runMain({inCallback, [&] { f.continueRun(); }, inAccessor});
     }
 
+    // A row stays open while its expression has children, across steps and value edits, whose refresh refills the
+    // model; rows above the view count for its scroll position as much as those in it.
+    void keepsRowsExpandedAndTheScrollPositionWhileTheirExpressionsHaveChildren()
+    {
+        DebugFixture f;
+        f.addModule("function main() {\n"
+                    "    const items = [{ price: 1 }, { price: 2 }, { price: 3, tag: { name: 'x' } }];\n"
+                    "    const order = { customer: { address: { city: 'Oslo' } } };\n"
+                    "    for (let i = 0; i < 40; i++) order['k' + String(i).padStart(2, '0')] = i;\n"
+                    "    let box = { a: 1 };\n"
+                    "    debugger;\n"
+                    "    items[2].price = 30;\n"
+                    "    box = 5;\n"
+                    "    box = { a: 2 };\n"
+                    "}");
+        const QVector<QStringList> watched{{"items[2]"}, {"items[2]", "tag"}};
+        const QVector<QStringList> locals{{"box"}, {"order"}, {"order", "customer"}, {"order", "customer", "address"}};
+        const auto open = [](Tree* tree, const QStringList& path) {
+            QTRY_VERIFY(tree->model()->hasChildren(DebugFixture::row(tree, path)));
+            tree->setCurrentIndex(DebugFixture::row(tree, path));
+            QTest::keyClick(tree, Qt::Key_Plus);
+            QVERIFY(tree->isExpanded(DebugFixture::row(tree, path)));
+        };
+        const auto isOpen = [](const Tree* tree, const QStringList& path) {
+            return tree->isExpanded(DebugFixture::row(tree, path));
+        };
+        int scrolled = 0;
+        const auto stillOpen = [&](bool boxOpen) {
+            // Before anything here reads a row and so has it evaluated. The view was scrolled to its end, which a
+            // closed box with its one child brings a row nearer.
+            QTRY_COMPARE(f.locals()->verticalScrollBar()->value(), boxOpen ? scrolled : scrolled - 1);
+            for (const QStringList& path : locals)
+                QTRY_VERIFY2(isOpen(f.locals(), path) == (boxOpen || path != locals[0]), qPrintable(path.join('.')));
+            for (const QStringList& path : watched)
+                QTRY_VERIFY2(isOpen(f.watches(), path), qPrintable(path.join('.')));
+        };
+
+        const auto atStop = [&] {
+            drop(f.watches(), "items[2]");
+            for (const QStringList& path : watched)
+                open(f.watches(), path);
+            for (const QStringList& path : locals)
+                open(f.locals(), path);
+            QScrollBar* bar = f.locals()->verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            bar->setValue(bar->maximum());
+            scrolled = bar->value();
+            QVERIFY(f.trigger(cmdStepOver));
+        };
+        const auto afterAStep = [&] {
+            stillOpen(true);
+            f.assign(f.locals(), {"order", "k39"}, "100");
+            QTRY_COMPARE(f.value(f.locals(), {"order", "k39"}), "100");
+            stillOpen(true);
+            QVERIFY(f.trigger(cmdStepOver));
+        };
+        const auto withANewValue = [&] {
+            stillOpen(true);
+            QTRY_COMPARE(f.value(f.watches(), {"items[2]", "price"}), "30");
+            QVERIFY(f.trigger(cmdStepOver));
+        };
+        const auto withoutChildren = [&] {
+            QTRY_COMPARE(f.value(f.locals(), {"box"}), "5");
+            stillOpen(false);
+            QVERIFY(f.trigger(cmdStepOver));
+        };
+        const auto withChildrenAgain = [&] {
+            QTRY_VERIFY(f.locals()->model()->hasChildren(f.row(f.locals(), {"box"})));
+            stillOpen(false);
+        };
+        f.runMain({atStop, afterAStep, withANewValue, withoutChildren, withChildrenAgain});
+    }
+
     void showsEveryKindOfValue()
     {
         const QVector<QStringList> rows{
