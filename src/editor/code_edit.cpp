@@ -170,6 +170,10 @@ bool KxOrvCodeEdit::event(QEvent* event)
             return true;
         }
         break;
+    case QEvent::Resize:
+    case QEvent::Hide:
+        closeDataTip();
+        break;
     case evtAutoQuickInfo:
         m_quickInfoPosted = false;
         showAutomaticQuickInfo();

@@ -4,6 +4,7 @@
 
 #include "editor/text/plain_text_edit.h"
 
+#include <QPointer>
 #include <QRect>
 
 class IScriptCodeModel;
@@ -11,6 +12,7 @@ class KxOrvCodeEditCompleter;
 class KxOrvCodeEditorMgr;
 class KxOrvMainWindow;
 class KxOrvShortcut;
+class KxOrvWatchPopup;
 enum class InfoKind;
 
 class KxOrvCodeEdit : public KxOrvPlainTextEdit
@@ -52,6 +54,9 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -77,10 +82,14 @@ private:
     void showHoverTip(const QPoint& point);
     void showDataTip(KTextCursor cursor, const QPoint& point);
     void closeDataTipIfLeft(const QPoint& globalPosition);
+    void closeDataTip();
+    bool isPointerOnDataTip() const;
 
     KxOrvCodeEditCompleter* m_completer;
     // The visual line on which the current-line frame lies.
     int m_framedLine = 0;
     bool m_quickInfoPosted = false;
     QRect m_foldHighlightRect;
+    // The data tip that this edit showed, while the main window holds it.
+    QPointer<KxOrvWatchPopup> m_dataTip;
 };

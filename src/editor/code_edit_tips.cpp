@@ -10,6 +10,7 @@
 #include "mainwindow/main_window.h"
 #include "toolwindows/debug/watch_popup.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QToolTip>
@@ -107,6 +108,9 @@ void KxOrvCodeEdit::showDataTip(KTextCursor cursor, const QPoint& point)
     popup->setMaxWidth(width());
     popup->placeAt(viewport()->mapToGlobal(QPoint(point.x() + letterWidth(this), wordRect.bottom())));
     popup->show();
+    m_dataTip = popup;
+    popup->installEventFilter(this);
+    window()->installEventFilter(this);
 }
 
 void KxOrvCodeEdit::mouseMoveEvent(QMouseEvent* event)
@@ -135,4 +139,47 @@ void KxOrvCodeEdit::closeDataTipIfLeft(const QPoint& globalPosition)
                       corner + QPoint(lettersRight * letterWidth(this), height / 2));
     if (!reach.contains(globalPosition))
         main->setWatchPopup(nullptr);
+}
+
+void KxOrvCodeEdit::closeDataTip()
+{
+    KxOrvMainWindow* main = m_dataTip ? mainWindow() : nullptr;
+    if (main && main->watchPopup() == m_dataTip)
+        main->setWatchPopup(nullptr);
+    m_dataTip.clear();
+}
+
+// Where the tip was put, whatever the window system reports meanwhile.
+bool KxOrvCodeEdit::isPointerOnDataTip() const
+{
+    return m_dataTip && QRect(m_dataTip->topLeft(), m_dataTip->size()).contains(QCursor::pos());
+}
+
+// Every scroll comes here from a scroll bar. A data tip would go on pointing where its word was.
+void KxOrvCodeEdit::scrollContentsBy(int dx, int dy)
+{
+    KxOrvPlainTextEdit::scrollContentsBy(dx, dy);
+    closeDataTip();
+}
+
+// The pointer may leave the code for the tip, and the tip for the code, where mouseMoveEvent() takes over.
+bool KxOrvCodeEdit::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave && m_dataTip && !isPointerOnDataTip())
+        closeDataTip();
+    return KxOrvPlainTextEdit::viewportEvent(event);
+}
+
+bool KxOrvCodeEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_dataTip) {
+        const QEvent::Type type = event->type();
+        const bool leftTip = watched == m_dataTip && type == QEvent::Leave
+                             && !viewport()->rect().contains(viewport()->mapFromGlobal(QCursor::pos()));
+        const bool windowChanged =
+            watched == window() && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Hide);
+        if (leftTip || windowChanged)
+            closeDataTip();
+    }
+    return KxOrvPlainTextEdit::eventFilter(watched, event);
 }

@@ -198,6 +198,17 @@ void KxOrvTableModel::removeWatchRow(int row)
     endRemoveRows();
 }
 
+QModelIndex KxOrvTableModel::indexOfPath(const QStringList& names) const
+{
+    KOrvWatchingItem* item = root();
+    for (const QString& name : names) {
+        item = item->child(item->childIndexOf(name));
+        if (!item)
+            return {};
+    }
+    return indexOf(item);
+}
+
 void KxOrvTableModel::replaceChildren(KOrvWatchingItem* item, const QStringList& names)
 {
     if (item->childCount() > 0) {

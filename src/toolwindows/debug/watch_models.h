@@ -37,6 +37,8 @@ public:
     virtual void appendBlankRow();
     // The last row, in which new expressions are typed, is never removed.
     void removeWatchRow(int row);
+    // The row that the names lead to, level by level, from a top-level expression down; invalid when there is none.
+    QModelIndex indexOfPath(const QStringList& names) const;
 
 signals:
     // The last pending evaluation has run.

@@ -105,9 +105,12 @@ void KxOrvWatchPopup::onModelUpdated()
     const int sides = margins.left() + margins.right() + kSpareWidth;
     const int width = qMin(sides + nameWidth + valueWidth, qMin(m_maxWidth, room().width()));
 
-    // A value wider than the popup is cut short with an ellipsis, not by the popup's edge.
-    m_tree->setColumnWidth(KxOrvTableModel::ExpressionColumn, nameWidth);
-    m_tree->setColumnWidth(KxOrvTableModel::ValueColumn, qMin(valueWidth, width - sides - nameWidth));
+    // What does not fit is cut short with an ellipsis, not by the popup's edge. A long name gives way to the value
+    // down to half the room, so that the value is never squeezed out.
+    const int inner = width - sides;
+    const int shownNameWidth = qMin(nameWidth, qMax(inner / 2, inner - valueWidth));
+    m_tree->setColumnWidth(KxOrvTableModel::ExpressionColumn, shownNameWidth);
+    m_tree->setColumnWidth(KxOrvTableModel::ValueColumn, qMin(valueWidth, inner - shownNameWidth));
     setFixedSize(width, m_tree->sizeHintForRow(0) * visibleRowCount() + margins.top() + margins.bottom());
     stayOnScreen();
 }

@@ -12,7 +12,10 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScrollBar>
 #include <QToolTip>
+
+#include <utility>
 
 namespace {
 
@@ -49,6 +52,72 @@ KxOrvWatchTreeWidget::KxOrvWatchTreeWidget(QWidget* parent)
 
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, &KxOrvWatchTreeWidget::showCustomContextMenu);
+    connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { m_openPaths.insert(pathOf(index)); });
+    connect(this, &QTreeView::collapsed, this, [this](const QModelIndex& index) { m_openPaths.remove(pathOf(index)); });
+}
+
+void KxOrvWatchTreeWidget::setModel(QAbstractItemModel* model)
+{
+    QTreeView::setModel(model);
+    KxOrvTableModel* table = tableModel();
+    if (!table)
+        return;
+    connect(table, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        if (m_scrollBeforeRefill < 0)
+            m_scrollBeforeRefill = verticalScrollBar()->value();
+    });
+    connect(table, &QAbstractItemModel::modelReset, this, [this] { evaluateOpenChildren({}); });
+    connect(table, &QAbstractItemModel::rowsInserted, this, &KxOrvWatchTreeWidget::onRowsInserted);
+    connect(table, &QAbstractItemModel::dataChanged, this, &KxOrvWatchTreeWidget::onRowsChanged);
+    connect(table, &KxOrvTableModel::dataChange, this, &KxOrvWatchTreeWidget::onRowsEvaluated);
+}
+
+QStringList KxOrvWatchTreeWidget::pathOf(const QModelIndex& index)
+{
+    QStringList path;
+    for (QModelIndex row = index.siblingAtColumn(KxOrvTableModel::ExpressionColumn); row.isValid(); row = row.parent())
+        path.prepend(row.data().toString());
+    return path;
+}
+
+// A row's children come back with its evaluation, which replaces them all.
+void KxOrvWatchTreeWidget::onRowsInserted(const QModelIndex& parent)
+{
+    if (!parent.isValid() || !m_openPaths.contains(pathOf(parent)))
+        return;
+    expand(parent);
+    evaluateOpenChildren(pathOf(parent));
+}
+
+// Rows are evaluated only when they are painted, and open rows out of sight hold the scroll position as much as those
+// in it. Reading a value has its row evaluated.
+void KxOrvWatchTreeWidget::evaluateOpenChildren(const QStringList& parentPath)
+{
+    const QSet<QStringList> open = m_openPaths;
+    for (const QStringList& path : open) {
+        if (path.size() == parentPath.size() + 1 && path.mid(0, parentPath.size()) == parentPath)
+            tableModel()->indexOfPath(path).siblingAtColumn(KxOrvTableModel::ValueColumn).data();
+    }
+}
+
+// An evaluated row without children has nothing to open any more.
+void KxOrvWatchTreeWidget::onRowsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
+{
+    if (m_openPaths.isEmpty())
+        return;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        const QModelIndex index = topLeft.sibling(row, KxOrvTableModel::ExpressionColumn);
+        if (!model()->hasChildren(index))
+            m_openPaths.remove(pathOf(index));
+    }
+}
+
+void KxOrvWatchTreeWidget::onRowsEvaluated()
+{
+    if (m_scrollBeforeRefill < 0)
+        return;
+    doItemsLayout();
+    verticalScrollBar()->setValue(std::exchange(m_scrollBeforeRefill, -1));
 }
 
 KxOrvTableModel* KxOrvWatchTreeWidget::tableModel() const

@@ -3,6 +3,7 @@
 
 #include "mainwindow/selection.h"
 
+#include <QSet>
 #include <QTreeView>
 
 class KxOrvTableModel;
@@ -15,6 +16,8 @@ public:
     enum Kind { Watch = 0, Locals = 1, Popup = 2 };
 
     explicit KxOrvWatchTreeWidget(QWidget* parent);
+
+    void setModel(QAbstractItemModel* model) override;
 
     Kind kind() const { return m_kind; }
     void setKind(Kind kind) { m_kind = kind; }
@@ -62,5 +65,17 @@ private:
     QModelIndex lastExpressionCell() const;
     void startEditing(const QModelIndex& index);
 
+    // Keeping rows open across refills of the model.
+    static QStringList pathOf(const QModelIndex& index);
+    void onRowsInserted(const QModelIndex& parent);
+    void onRowsChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+    void onRowsEvaluated();
+    void evaluateOpenChildren(const QStringList& parentPath);
+
     Kind m_kind = Watch;
+    // The rows that the user has open, by their names from the top-level row down. A refill of the model closes them
+    // all; each opens again as soon as its children are back, until its expression has none.
+    QSet<QStringList> m_openPaths;
+    // The scroll position from before a refill, taken again once the refill has been evaluated; -1 for none.
+    int m_scrollBeforeRefill = -1;
 };

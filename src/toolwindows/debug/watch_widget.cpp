@@ -65,10 +65,12 @@ void KxOrvWatchWidget::onModelUpdated()
     m_tree->doItemsLayout();
 }
 
-// The columns start evenly stretched, and are the user's to resize from then on.
+// The columns start evenly stretched, and are the user's to resize from then on. A view behind another tab is parked
+// outside the window at a size of its own, and may be painted there all the same, unseen.
 void KxOrvWatchWidget::paintEvent(QPaintEvent* event)
 {
-    if (std::exchange(m_firstPaint, false)) {
+    if (m_firstPaint && !visibleRegion().isEmpty()) {
+        m_firstPaint = false;
         // The header stretches its sections with a delay, which may not have passed yet.
         m_tree->header()->resizeSections(QHeaderView::Stretch);
         m_tree->header()->setSectionResizeMode(QHeaderView::Interactive);

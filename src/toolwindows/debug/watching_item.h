@@ -49,6 +49,8 @@ public:
     int childCount() const { return m_childNames.size(); }
     // Null for an index out of range.
     KOrvWatchingItem* child(int index);
+    // -1 when no child has that name.
+    int childIndexOf(const QString& name) const { return m_childNames.indexOf(name); }
 
     // Replaces the children by one for each key of a JSON array, sorted unless they are entries, and announces that
     // through the model.

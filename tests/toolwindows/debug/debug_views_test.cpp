@@ -19,6 +19,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QWindow>
 
@@ -38,6 +40,20 @@ void drop(Tree* tree, const QString& text)
     QDropEvent event({}, Qt::MoveAction | Qt::CopyAction, &data, Qt::LeftButton, Qt::ShiftModifier);
     tree->dropEvent(&event);
     QCOMPARE(event.dropAction(), Qt::CopyAction);
+}
+
+// Clicks the tab of the dock with that title, as a user who opens the dock does.
+bool clickTab(QMainWindow* window, const QString& title)
+{
+    for (QTabBar* bar : window->findChildren<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        for (int tab = 0; tab < bar->count(); ++tab) {
+            if (bar->isVisible() && bar->tabText(tab) == title) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -120,6 +136,32 @@ private slots:
         }});
     }
 
+    // A view behind another tab is parked outside the window, where the window system may still have it painted, at
+    // a size that no one sees; here a grab paints it.
+    void startsTheColumnsEvenlyWideWhenAViewIsFirstOpened()
+    {
+        DebugFixture f;
+        // Wide enough for three columns of more than a section's default width.
+        f.window()->resize(1200, 800);
+        f.addModule(stoppingAfter("let n = 5;"));
+        f.runMain({[&] {
+            for (QDockWidget* dock : {f.window()->localVarDock(), f.window()->watchDock()}) {
+                Tree* tree = dock->findChild<Tree*>();
+                QVERIFY(tree->visibleRegion().isEmpty());
+                dock->grab();
+                QVERIFY(clickTab(f.window(), dock->windowTitle()));
+                QTRY_VERIFY(!tree->visibleRegion().isEmpty());
+                QCoreApplication::processEvents();
+                const QHeaderView* header = tree->header();
+                QCOMPARE(header->sectionResizeMode(0), QHeaderView::Interactive);
+                QCOMPARE(header->length(), tree->viewport()->width());
+                for (int column = 0; column < header->count(); ++column)
+                    QVERIFY2(qAbs(header->sectionSize(column) * header->count() - header->length()) < header->count(),
+                             qPrintable(QString::number(header->sectionSize(column))));
+            }
+        }});
+    }
+
     void listsLocalsAlphabetically()
     {
         DebugFixture f;
@@ -173,6 +215,79 @@ private slots:
             QTRY_COMPARE(f.value(f.locals(), {"this", "items"}), "[1,2]");
         };
         f.runMain({inCallback, [&] { f.continueRun(); }, inAccessor});
+    }
+
+    // A row stays open while its expression has children, across steps and value edits, whose refresh refills the
+    // model; rows above the view count for its scroll position as much as those in it.
+    void keepsRowsExpandedAndTheScrollPositionWhileTheirExpressionsHaveChildren()
+    {
+        DebugFixture f;
+        f.addModule("function main() {\n"
+                    "    const items = [{ price: 1 }, { price: 2 }, { price: 3, tag: { name: 'x' } }];\n"
+                    "    const order = { customer: { address: { city: 'Oslo' } } };\n"
+                    "    for (let i = 0; i < 40; i++) order['k' + String(i).padStart(2, '0')] = i;\n"
+                    "    let box = { a: 1 };\n"
+                    "    debugger;\n"
+                    "    items[2].price = 30;\n"
+                    "    box = 5;\n"
+                    "    box = { a: 2 };\n"
+                    "}");
+        const QVector<QStringList> watched{{"items[2]"}, {"items[2]", "tag"}};
+        const QVector<QStringList> locals{{"box"}, {"order"}, {"order", "customer"}, {"order", "customer", "address"}};
+        const auto open = [](Tree* tree, const QStringList& path) {
+            QTRY_VERIFY(tree->model()->hasChildren(DebugFixture::row(tree, path)));
+            tree->setCurrentIndex(DebugFixture::row(tree, path));
+            QTest::keyClick(tree, Qt::Key_Plus);
+            QVERIFY(tree->isExpanded(DebugFixture::row(tree, path)));
+        };
+        const auto isOpen = [](const Tree* tree, const QStringList& path) {
+            return tree->isExpanded(DebugFixture::row(tree, path));
+        };
+        int scrolled = 0;
+        const auto stillOpen = [&](bool boxOpen) {
+            // Before anything here reads a row and so has it evaluated. The view was scrolled to its end, which a
+            // closed box with its one child brings a row nearer.
+            QTRY_COMPARE(f.locals()->verticalScrollBar()->value(), boxOpen ? scrolled : scrolled - 1);
+            for (const QStringList& path : locals)
+                QTRY_VERIFY2(isOpen(f.locals(), path) == (boxOpen || path != locals[0]), qPrintable(path.join('.')));
+            for (const QStringList& path : watched)
+                QTRY_VERIFY2(isOpen(f.watches(), path), qPrintable(path.join('.')));
+        };
+
+        const auto atStop = [&] {
+            drop(f.watches(), "items[2]");
+            for (const QStringList& path : watched)
+                open(f.watches(), path);
+            for (const QStringList& path : locals)
+                open(f.locals(), path);
+            QScrollBar* bar = f.locals()->verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            bar->setValue(bar->maximum());
+            scrolled = bar->value();
+            QVERIFY(f.trigger(cmdStepOver));
+        };
+        const auto afterAStep = [&] {
+            stillOpen(true);
+            f.assign(f.locals(), {"order", "k39"}, "100");
+            QTRY_COMPARE(f.value(f.locals(), {"order", "k39"}), "100");
+            stillOpen(true);
+            QVERIFY(f.trigger(cmdStepOver));
+        };
+        const auto withANewValue = [&] {
+            stillOpen(true);
+            QTRY_COMPARE(f.value(f.watches(), {"items[2]", "price"}), "30");
+            QVERIFY(f.trigger(cmdStepOver));
+        };
+        const auto withoutChildren = [&] {
+            QTRY_COMPARE(f.value(f.locals(), {"box"}), "5");
+            stillOpen(false);
+            QVERIFY(f.trigger(cmdStepOver));
+        };
+        const auto withChildrenAgain = [&] {
+            QTRY_VERIFY(f.locals()->model()->hasChildren(f.row(f.locals(), {"box"})));
+            stillOpen(false);
+        };
+        f.runMain({atStop, afterAStep, withANewValue, withoutChildren, withChildrenAgain});
     }
 
     void showsEveryKindOfValue()
@@ -510,12 +625,14 @@ private slots:
     void keepsADataTipBesideThePointerAndOnTheScreen()
     {
         DebugFixture f;
-        f.addModule("function main() {\n    let n = 7, text = 'x'.repeat(100003);\n    debugger;\n}");
+        const QString longName = "long" + QString(200, 'g');
+        f.addModule("function main() {\n    let n = 7, text = 'x'.repeat(100003), " + longName
+                    + " = 8;\n    debugger;\n}");
         f.runMain({[&] {
             KxOrvCodeEdit* edit = f.edit();
             const QRect screen = edit->screen()->availableGeometry();
             const int letter = edit->fontMetrics().horizontalAdvance('W');
-            for (const char* name : {"n", "text"}) {
+            for (const QString& name : {QString("n"), QString("text"), longName}) {
                 const KTextBlock line = edit->document()->findBlockByNumber(1);
                 const int position = line.position() + line.text().indexOf(name);
                 const QPoint point = edit->cursorRect(KTextCursor(edit->document(), position + 1)).center();
@@ -530,13 +647,18 @@ private slots:
                 popup->onModelUpdated();
 
                 const QRect tip = popup->frameGeometry();
-                QVERIFY2(screen.contains(tip), name);
+                QVERIFY2(screen.contains(tip), qPrintable(name.left(8)));
                 if (tip.right() < screen.right()) {
-                    QVERIFY2(tip.left() > pointer.x() && tip.left() <= pointer.x() + letter, name);
-                    QVERIFY2(tip.top() > pointer.y() && tip.top() <= pointer.y() + edit->lineHeight(), name);
+                    QVERIFY2(tip.left() > pointer.x() && tip.left() <= pointer.x() + letter, qPrintable(name.left(8)));
+                    QVERIFY2(tip.top() > pointer.y() && tip.top() <= pointer.y() + edit->lineHeight(),
+                             qPrintable(name.left(8)));
                 }
-                // A value that does not fit ends inside the tip.
-                QVERIFY2(popup->tree()->header()->length() <= popup->tree()->viewport()->width(), name);
+                // A value that does not fit ends inside the tip, and a long name leaves it room.
+                const QHeaderView* header = popup->tree()->header();
+                QVERIFY2(header->length() <= popup->tree()->viewport()->width(), qPrintable(name.left(8)));
+                QVERIFY2(header->sectionSize(KxOrvTableModel::ValueColumn)
+                             >= qMin(popup->tree()->sizeHintForColumn(KxOrvTableModel::ValueColumn), tip.width() / 2),
+                         qPrintable(name.left(8)));
             }
         }});
     }
@@ -586,6 +708,98 @@ private slots:
                                     Qt::NoButton, Qt::NoModifier);
                 QApplication::sendEvent(edit->viewport(), &pointer);
                 QVERIFY2((f.window()->watchPopup() == popup) == move.stays, move.to);
+                f.window()->setWatchPopup(nullptr);
+            }
+        }});
+    }
+
+    // The tip points at its word: it goes as soon as the word moves from under it, and when the pointer is on neither.
+    // The pointer moves as a user's does, also straight out of the code.
+    void closesADataTipThatNoLongerPointsAtItsWord()
+    {
+        DebugFixture f;
+        Project* project = nullptr;
+        QPoint wordOnScreen;
+        struct Change
+        {
+            const char* what;
+            std::function<void(KxOrvWatchPopup* tip)> make;
+            bool stays;
+        };
+        const auto centreOf = [](const QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); };
+        const auto pointAt = [](const QPoint& global) {
+            QCursor::setPos(global);
+            QCoreApplication::processEvents();
+        };
+        const auto leave = [](QWidget* widget) {
+            QEvent event(QEvent::Leave);
+            QApplication::sendEvent(widget, &event);
+        };
+        const Change changes[] = {
+            {"the wheel scrolls the code",
+             [&](KxOrvWatchPopup*) {
+                 const QPoint at = f.edit()->viewport()->mapFromGlobal(QCursor::pos());
+                 QWheelEvent wheel(at, QCursor::pos(), {}, {0, -120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                                   false);
+                 QApplication::sendEvent(f.edit()->viewport(), &wheel);
+             },
+             false},
+            {"the code scrolls sideways", [&](KxOrvWatchPopup*) { f.edit()->horizontalScrollBar()->setValue(30); },
+             false},
+            {"the window moves", [&](KxOrvWatchPopup*) { f.window()->move(f.window()->pos() + QPoint(20, 0)); }, false},
+            {"the window resizes", [&](KxOrvWatchPopup*) { f.window()->resize(f.window()->size() + QSize(20, 0)); },
+             false},
+            {"the pointer leaves the code for the project tree",
+             [&](KxOrvWatchPopup*) { pointAt(centreOf(f.window()->projectDock())); }, false},
+            // The offscreen platform hands the pointer to the window below the tip, so the pointer goes into the tip
+            // only as far as the word's reach, and the tip is left by hand.
+            {"the pointer leaves the code for the tip",
+             [&](KxOrvWatchPopup* tip) {
+                 pointAt(tip->topLeft() + QPoint(2, 2));
+                 leave(f.edit()->viewport());
+             },
+             true},
+            {"the pointer leaves the tip for the Command Window",
+             [&](KxOrvWatchPopup* tip) {
+                 pointAt(centreOf(f.window()->commandDock()));
+                 leave(tip);
+             },
+             false},
+            {"the pointer leaves the tip for its word",
+             [&](KxOrvWatchPopup* tip) {
+                 pointAt(wordOnScreen);
+                 leave(tip);
+             },
+             true},
+            {"another module hides the code", [&](KxOrvWatchPopup*) { f.show(project->codeModules()[1]); }, false},
+        };
+        project = &f.addProject({"function main() {\n    let n = 7; // " + QString(200, 'x') + "\n    debugger;\n"
+                                     + QString(100, '\n') + "}",
+                                 {}});
+        f.runMain({[&] {
+            for (const Change& change : changes) {
+                KxOrvCodeEdit* edit = f.edit();
+                edit->horizontalScrollBar()->setValue(0);
+                edit->verticalScrollBar()->setValue(0);
+                const KTextBlock line = edit->document()->findBlockByNumber(1);
+                const QPoint word =
+                    edit->cursorRect(KTextCursor(edit->document(), line.position() + line.text().indexOf('n') + 1))
+                        .center();
+                wordOnScreen = edit->viewport()->mapToGlobal(word);
+                pointAt(wordOnScreen);
+                QHelpEvent hover(QEvent::ToolTip, word, wordOnScreen);
+                QApplication::sendEvent(edit->viewport(), &hover);
+                const QPointer<KxOrvWatchPopup> tip = f.window()->watchPopup();
+                QVERIFY2(tip && tip->isVisible(), change.what);
+                QTRY_VERIFY(!f.value(tip->tree(), {"n"}).isEmpty());
+                QCoreApplication::processEvents();
+
+                change.make(tip);
+                QCoreApplication::processEvents();
+                if (change.stays)
+                    QVERIFY2(tip && f.window()->watchPopup() == tip && tip->isVisible(), change.what);
+                else
+                    QTRY_VERIFY2(!tip || !tip->isVisible(), change.what);
                 f.window()->setWatchPopup(nullptr);
             }
         }});
