@@ -3,12 +3,16 @@
 #include "support/stops.h"
 #include "support/test_main.h"
 
+#include "editor/code_edit.h"
 #include "host/document/default_callback.h"
 #include "host/document/text_block.h"
 #include "host/document/text_cursor.h"
+#include "toolwindows/debug/stack_widget.h"
 #include "toolwindows/immediate/command_widget.h"
 
 #include <QLineEdit>
+#include <QStatusBar>
+#include <QTableWidget>
 
 #include <json/value.h>
 
@@ -141,6 +145,72 @@ private slots:
         QVERIFY(stops.isDone());
         QCOMPARE(takeOutput(), "101");
         QCOMPARE(debugger().state(), DebugState::None);
+    }
+
+    // The run goes on with the code that it started with, and the arrow and the breakpoints follow its lines.
+    void marksTheLinesThatRunThroughEditsOfTheText()
+    {
+        open({"function main() {\n"
+              "    ping(2);\n"
+              "}\n"
+              "function ping(n) {\n"
+              "    let sent = 0;\n"
+              "    sent += n;\n"
+              "    sent *= 2;\n"
+              "    console.log(sent);\n"
+              "}"});
+        setBreakPoint(0, 5);
+        setBreakPoint(0, 7);
+        const auto insertLinesAfter = [&](int line, const QStringList& texts) {
+            KxOrvCodeEdit* edit = m_editor->edit();
+            module(0)->gotoLine(line + 1);
+            QTest::keyClick(edit, Qt::Key_End);
+            for (const QString& text : texts) {
+                QTest::keyClick(edit, Qt::Key_Return);
+                QTest::keyClicks(edit, text);
+            }
+        };
+        const auto breakPointLines = [&] {
+            QStringList lines;
+            for (const KBreakPoint& breakPoint : module(0)->hostDocument().breakPoints())
+                lines << QString::number(breakPoint.line);
+            return lines.join(' ');
+        };
+        const auto stackRows = [&] {
+            QString rows;
+            const auto* table = m_editor->window()->stackWidget()->findChild<QTableWidget*>();
+            for (int row = 0; row < table->rowCount(); ++row)
+                rows += table->item(row, 1)->text().section('.', -1) + '\n';
+            return rows;
+        };
+        QStatusBar* status = m_editor->window()->statusBar();
+        const QString told = "This run goes on with the code as it was when it started.";
+        const StopScript stops(debugger(), {
+                                               [&] {
+                                                   QCOMPARE(stack(), "ping:5 main:1");
+                                                   insertLinesAfter(3, {"// one", "// two"});
+                                                   QCOMPARE(breakPointLines(), "7 9");
+                                                   QCOMPARE(stack(), "ping:7 main:1");
+                                                   QVERIFY(stackRows().startsWith("ping Line 8\n"));
+                                                   QCOMPARE(status->currentMessage(), told);
+                                                   QTest::keyClick(m_editor->edit(), Qt::Key_F10);
+                                               },
+                                               [&] {
+                                                   QCOMPARE(stack(), "ping:8 main:1");
+                                                   status->clearMessage();
+                                                   insertLinesAfter(0, {"// three"});
+                                                   QCOMPARE(stack(), "ping:9 main:2");
+                                                   QCOMPARE(status->currentMessage(), "");
+                                                   resume();
+                                               },
+                                               [&] {
+                                                   QCOMPARE(stack(), "ping:10 main:2");
+                                                   resume();
+                                               },
+                                           });
+        QVERIFY(run());
+        QVERIFY(stops.isDone());
+        QCOMPARE(takeOutput(), "4");
     }
 
     void stepIntoStartsTheFunctionAtTheCaret()

@@ -247,8 +247,11 @@ bool Debugger::load(Project& project)
     const bool current = m_loaded.value(project.id()) == fingerprint(project);
     if (!current && !compile(project))
         return false;
-    for (CodeModule* module : project.codeModules())
+    for (CodeModule* module : project.codeModules()) {
+        if (!current)
+            module->startLineTrail();
         sendBreakPoints(module);
+    }
     if (current)
         return true;
 
@@ -308,8 +311,10 @@ void Debugger::sendBreakPoints(CodeModule* module)
     QJsonArray list;
     const QVector<KBreakPoint> breakPoints = module->hostDocument().breakPoints();
     for (const KBreakPoint& breakPoint : breakPoints) {
-        if (breakPoint.enabled && isOpenToEditor(module->project()))
-            list.append(QJsonObject{{"line", breakPoint.line}, {"condition", breakPoint.condition}});
+        // A line written since the run began has no code in the engine.
+        const std::optional<int> line = module->loadedLines().lineThen(breakPoint.line);
+        if (breakPoint.enabled && line && isOpenToEditor(module->project()))
+            list.append(QJsonObject{{"line", *line}, {"condition", breakPoint.condition}});
     }
     m_engine.send({{"op", "breakpoints"},
                    {"project", module->owningProject().id()},
