@@ -213,6 +213,37 @@ private slots:
         QCOMPARE(takeOutput(), "4");
     }
 
+    // The engine would put a breakpoint where the text of its line has gone, were the code that ran before to keep
+    // the name of the code that is loaded in its place.
+    void stopsOnTheLineOfABreakPointInEditedCode()
+    {
+        open({"function main() {\n"
+              "    let sent = 0;\n"
+              "    sent += 2;\n"
+              "    console.log(sent);\n"
+              "}"});
+        QVERIFY(run());
+        QCOMPARE(takeOutput(), "2");
+
+        module(0)->gotoLine(2);
+        QTest::keyClick(m_editor->edit(), Qt::Key_End);
+        QTest::keyClick(m_editor->edit(), Qt::Key_Return);
+        QTest::keyClicks(m_editor->edit(), "sent = 1;");
+        setBreakPoint(0, 2);
+        setBreakPoint(0, 4);
+        const StopScript stops(debugger(), {[&] {
+                                                QCOMPARE(stack(), "main:2");
+                                                resume();
+                                            },
+                                            [&] {
+                                                QCOMPARE(stack(), "main:4");
+                                                resume();
+                                            }});
+        QVERIFY(run());
+        QVERIFY(stops.isDone());
+        QCOMPARE(takeOutput(), "3");
+    }
+
     void stepIntoStartsTheFunctionAtTheCaret()
     {
         open({"let a = 1;\nfunction main() {\n a++;\n}"});
