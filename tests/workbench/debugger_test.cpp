@@ -158,6 +158,7 @@ private slots:
               "    sent += n;\n"
               "    sent *= 2;\n"
               "    console.log(sent);\n"
+              "    sent.missing();\n"
               "}"});
         setBreakPoint(0, 5);
         setBreakPoint(0, 7);
@@ -208,9 +209,12 @@ private slots:
                                                    resume();
                                                },
                                            });
-        QVERIFY(run());
+        const ModalResponder box;
+        QVERIFY(!run());
         QVERIFY(stops.isDone());
         QCOMPARE(takeOutput(), "4");
+        QVERIFY(box.lastText().contains("Line 12 Column 9:\nTypeError"));
+        QCOMPARE(module(0)->window()->cursor()->blockNumber(), 11);
     }
 
     // The engine would put a breakpoint where the text of its line has gone, were the code that ran before to keep

@@ -278,7 +278,16 @@ Debugger::Reply Debugger::execute(Project& project, QJsonObject message)
 {
     message["project"] = project.id();
     message["breakWanted"] = m_breakWanted;
-    return request(message);
+    Reply reply = request(message);
+    // A failure lies in the code that the engine runs, whose lines edits of the text may have moved.
+    if (reply && reply->contains("failure")) {
+        QJsonObject failure = reply->value("failure").toObject();
+        if (const CodeModule* module = m_console.moduleAt(failure)) {
+            failure["line"] = module->loadedLines().lineNow(failure["line"].toInt());
+            reply->insert("failure", failure);
+        }
+    }
+    return reply;
 }
 
 bool Debugger::call(Project& project, const QString& name, bool stopAtEntry)
