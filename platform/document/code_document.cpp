@@ -240,9 +240,7 @@ LineChange CodeDocument::changeText(int from, int to, const QString& text)
         positions->follow(from, to, text.size());
     for (DocumentView* view : std::as_const(m_views))
         view->follow(from, change);
-    forEachListener(m_observers, [&change](IKOrvDocumentObserver& observer) {
-        observer.linesReplaced(change.first, change.oldLast - change.first + 1, change.newLast - change.first + 1);
-    });
+    forEachListener(m_observers, [&change](IKOrvDocumentObserver& observer) { observer.linesReplaced(change); });
     return change;
 }
 

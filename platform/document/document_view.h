@@ -25,7 +25,7 @@ public:
     void notify(DocumentNotify code, vloValue p1 = {}, vloValue p2 = {}, vloValue p3 = {});
 
     /// After each replacement that began at `from`.
-    void follow(int from, const LineChange& change);
+    void follow(int from, const KLineChange& change);
     /// After the window has heard of an edit block, in this order.
     void settleFolds();
     void announceCursor();

@@ -7,11 +7,12 @@
 #include <map>
 #include <vector>
 
+struct KLineChange;
+
 namespace orv {
 
 class FoldRegion;
 struct DocumentLink;
-struct LineChange;
 
 class FoldState final : public KFoldableBlocks
 {
@@ -44,7 +45,7 @@ public:
 
     /// These two tell nobody: settle() does, once the editor has heard of the edit. It also opens the folds that no
     /// longer match a region, and those that the edit has put the caret in.
-    void follow(const LineChange& change);
+    void follow(const KLineChange& change);
     void unfoldAll();
     void settle(int caretLine);
 

@@ -8,9 +8,9 @@
 #include <map>
 #include <vector>
 
-namespace orv {
+struct KLineChange;
 
-struct LineChange;
+namespace orv {
 
 struct LineMark
 {
@@ -39,9 +39,9 @@ public:
     void set(int line, const LineMark& mark);
     void clear();
 
-    std::vector<DisplacedMark> follow(const LineChange& change);
+    std::vector<DisplacedMark> follow(const KLineChange& change);
     /// Follows the change that takes an edit back, and puts the marks that the edit displaced where they were.
-    void followUndo(const LineChange& change, std::vector<DisplacedMark> displaced);
+    void followUndo(const KLineChange& change, std::vector<DisplacedMark> displaced);
 
     /// Whether a breakpoint was set, changed, moved or removed since the last call.
     bool takeBreakPointsChanged();

@@ -2,6 +2,17 @@
 
 #include <algorithm>
 
+int KLineChange::follow(int line) const
+{
+    if (line < first)
+        return line;
+    if (line > oldLast)
+        return line + newLast - oldLast;
+    if (line == first && firstSurvives)
+        return first;
+    return line == oldLast && lastSurvives ? newLast : -1;
+}
+
 namespace orv {
 
 namespace {
@@ -16,17 +27,6 @@ void decideSurvivors(LineChange& change, QStringView head, QStringView tail, boo
 }
 
 } // namespace
-
-int LineChange::follow(int line) const
-{
-    if (line < first)
-        return line;
-    if (line > oldLast)
-        return line + newLast - oldLast;
-    if (line == first && firstSurvives)
-        return first;
-    return line == oldLast && lastSurvives ? newLast : -1;
-}
 
 const QString& StoredLine::text() const
 {

@@ -2,26 +2,14 @@
 #pragma once
 
 #include "document/sorted_offsets.h"
+#include "host/document/host_document.h"
 
 #include <QString>
 #include <QVector>
 
 namespace orv {
 
-/// What a replacement did to the lines: those from `first` to `oldLast` became those from `first` to `newLast`.
-struct LineChange
-{
-    int first = 0;
-    int oldLast = 0;
-    int newLast = 0;
-    /// Whether the old first line lives on as the new first line, and the old last line as the new last line.
-    bool firstSurvives = true;
-    bool lastSurvives = false;
-
-    bool staysInOneLine() const { return oldLast == first && newLast == first; }
-    /// The number that an old line has now; -1 when it has gone.
-    int follow(int line) const;
-};
+using LineChange = KLineChange;
 
 /// A module is opened without a copy of each line: lines lie in the text that brought them until they are edited.
 class StoredLine

@@ -241,6 +241,8 @@ private:
     void notifyBySubject(const vloNotify& record);
     void notifyProject(IKJSProject* project, const vloNotify& record);
     void notifyModule(IKJSModuleBase* module, HostNotify code);
+    void onCodeEdited(IKJSModuleCode* module);
+    void onRunEnded();
     void notifyModuleWindow(IKOrvModuleWindow* window, const vloNotify& record);
     void registerWithExplorer(IKJSModuleBase* module);
     void onProjectOpened(IKJSProject* project, int shownModuleId);
@@ -274,4 +276,5 @@ private:
     Layouts m_layouts;
     bool m_overwrite = false;
     bool m_running = false; // the editor itself runs a statement or a macro
+    bool m_toldRunKeepsItsCode = false; // once in each run that the user edits during a stop
 };

@@ -4,6 +4,9 @@
 #include "formdesigner/properties/property_editor.h"
 #include "framework/commands/command_manager.h"
 #include "framework/dialog_base.h"
+#include "framework/translation.h"
+#include "host/ide.h"
+#include "host/inspector.h"
 #include "host/project.h"
 #include "host/runtime/system.h"
 #include "mainwindow/areas/mdi_area_dialog.h"
@@ -11,11 +14,23 @@
 #include "mainwindow/areas/sub_window.h"
 #include "mainwindow/host_messages.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/status_bar.h"
 #include "toolwindows/debug/stack_widget.h"
 #include "toolwindows/immediate/command_widget.h"
 #include "toolwindows/project/project_explore_widget.h"
 
 #include <QEventLoop>
+
+#include <algorithm>
+
+namespace {
+
+QString runKeepsItsCodeText()
+{
+    return orvTr("This run goes on with the code as it was when it started.", "TxORV_STATUSBAR_RUNKEEPSCODE");
+}
+
+} // namespace
 
 QEventLoop& KxOrvMainWindow::eventLoop()
 {
@@ -44,6 +59,8 @@ int KxOrvMainWindow::Notify(vloNotify* record)
     case HostNotify::EnterDebugLayout:
     case HostNotify::LeaveDebugLayout:
         switchLayout(code == HostNotify::EnterDebugLayout);
+        if (code == HostNotify::LeaveDebugLayout)
+            onRunEnded();
         break;
     case HostNotify::HideIde:
         close();
@@ -185,7 +202,29 @@ void KxOrvMainWindow::notifyModule(IKJSModuleBase* module, HostNotify code)
     else if (code == HostNotify::ModuleRenamed)
         renameMdiChild(module);
     else if (code == HostNotify::CodeModuleDirty && asCodeModule(module))
-        emit codeModuleDirty(asCodeModule(module));
+        onCodeEdited(asCodeModule(module));
+}
+
+void KxOrvMainWindow::onCodeEdited(IKJSModuleCode* module)
+{
+    if (m_host->debugState() == DebugState::Break) {
+        m_ui.stackWidget->updateFrameTexts();
+        // The host goes on running the code of a stopped run as the run was given it, while the user may take the
+        // text for what runs; the first edit of that code says so.
+        const std::vector<ScriptStackFrame>& frames = m_host->inspector()->callStack();
+        const bool runsHere = std::any_of(frames.begin(), frames.end(), [module](const ScriptStackFrame& frame) {
+            return frame.module && frame.module->project() == module->project();
+        });
+        if (runsHere && !std::exchange(m_toldRunKeepsItsCode, true))
+            m_ui.statusBar->showMessage(runKeepsItsCodeText());
+    }
+    emit codeModuleDirty(module);
+}
+
+void KxOrvMainWindow::onRunEnded()
+{
+    if (std::exchange(m_toldRunKeepsItsCode, false) && m_ui.statusBar->currentMessage() == runKeepsItsCodeText())
+        m_ui.statusBar->showMessage(orvTr("Ready", "TxORV_STATUSBAR_READY"));
 }
 
 void KxOrvMainWindow::notifyModuleWindow(IKOrvModuleWindow* window, const vloNotify& record)

@@ -3,14 +3,18 @@
 #include "support/stops.h"
 #include "support/test_main.h"
 
+#include "editor/code_edit.h"
 #include "host/document/default_callback.h"
 #include "host/document/text_block.h"
 #include "host/document/text_cursor.h"
+#include "toolwindows/debug/stack_widget.h"
 #include "toolwindows/immediate/command_widget.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QStyleOptionTitleBar>
+#include <QTableWidget>
 
 #include <json/value.h>
 
@@ -143,6 +147,107 @@ private slots:
         QVERIFY(stops.isDone());
         QCOMPARE(takeOutput(), "101");
         QCOMPARE(debugger().state(), DebugState::None);
+    }
+
+    // The run goes on with the code that it started with, and the arrow and the breakpoints follow its lines.
+    void marksTheLinesThatRunThroughEditsOfTheText()
+    {
+        open({"function main() {\n"
+              "    ping(2);\n"
+              "}\n"
+              "function ping(n) {\n"
+              "    let sent = 0;\n"
+              "    sent += n;\n"
+              "    sent *= 2;\n"
+              "    console.log(sent);\n"
+              "    sent.missing();\n"
+              "}"});
+        setBreakPoint(0, 5);
+        setBreakPoint(0, 7);
+        const auto insertLinesAfter = [&](int line, const QStringList& texts) {
+            KxOrvCodeEdit* edit = m_editor->edit();
+            module(0)->gotoLine(line + 1);
+            QTest::keyClick(edit, Qt::Key_End);
+            for (const QString& text : texts) {
+                QTest::keyClick(edit, Qt::Key_Return);
+                QTest::keyClicks(edit, text);
+            }
+        };
+        const auto breakPointLines = [&] {
+            QStringList lines;
+            for (const KBreakPoint& breakPoint : module(0)->hostDocument().breakPoints())
+                lines << QString::number(breakPoint.line);
+            return lines.join(' ');
+        };
+        const auto stackRows = [&] {
+            QString rows;
+            const auto* table = m_editor->window()->stackWidget()->findChild<QTableWidget*>();
+            for (int row = 0; row < table->rowCount(); ++row)
+                rows += table->item(row, 1)->text().section('.', -1) + '\n';
+            return rows;
+        };
+        QStatusBar* status = m_editor->window()->statusBar();
+        const QString told = "This run goes on with the code as it was when it started.";
+        const StopScript stops(debugger(), {
+                                               [&] {
+                                                   QCOMPARE(stack(), "ping:5 main:1");
+                                                   insertLinesAfter(3, {"// one", "// two"});
+                                                   QCOMPARE(breakPointLines(), "7 9");
+                                                   QCOMPARE(stack(), "ping:7 main:1");
+                                                   QVERIFY(stackRows().startsWith("ping Line 8\n"));
+                                                   QCOMPARE(status->currentMessage(), told);
+                                                   QTest::keyClick(m_editor->edit(), Qt::Key_F10);
+                                               },
+                                               [&] {
+                                                   QCOMPARE(stack(), "ping:8 main:1");
+                                                   status->clearMessage();
+                                                   insertLinesAfter(0, {"// three"});
+                                                   QCOMPARE(stack(), "ping:9 main:2");
+                                                   QCOMPARE(status->currentMessage(), "");
+                                                   resume();
+                                               },
+                                               [&] {
+                                                   QCOMPARE(stack(), "ping:10 main:2");
+                                                   resume();
+                                               },
+                                           });
+        const ModalResponder box;
+        QVERIFY(!run());
+        QVERIFY(stops.isDone());
+        QCOMPARE(takeOutput(), "4");
+        QVERIFY(box.lastText().contains("Line 12 Column 9:\nTypeError"));
+        QCOMPARE(module(0)->window()->cursor()->blockNumber(), 11);
+    }
+
+    // The engine would put a breakpoint where the text of its line has gone, were the code that ran before to keep
+    // the name of the code that is loaded in its place.
+    void stopsOnTheLineOfABreakPointInEditedCode()
+    {
+        open({"function main() {\n"
+              "    let sent = 0;\n"
+              "    sent += 2;\n"
+              "    console.log(sent);\n"
+              "}"});
+        QVERIFY(run());
+        QCOMPARE(takeOutput(), "2");
+
+        module(0)->gotoLine(2);
+        QTest::keyClick(m_editor->edit(), Qt::Key_End);
+        QTest::keyClick(m_editor->edit(), Qt::Key_Return);
+        QTest::keyClicks(m_editor->edit(), "sent = 1;");
+        setBreakPoint(0, 2);
+        setBreakPoint(0, 4);
+        const StopScript stops(debugger(), {[&] {
+                                                QCOMPARE(stack(), "main:2");
+                                                resume();
+                                            },
+                                            [&] {
+                                                QCOMPARE(stack(), "main:4");
+                                                resume();
+                                            }});
+        QVERIFY(run());
+        QVERIFY(stops.isDone());
+        QCOMPARE(takeOutput(), "3");
     }
 
     void stepIntoStartsTheFunctionAtTheCaret()

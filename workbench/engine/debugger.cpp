@@ -247,8 +247,11 @@ bool Debugger::load(Project& project)
     const bool current = m_loaded.value(project.id()) == fingerprint(project);
     if (!current && !compile(project))
         return false;
-    for (CodeModule* module : project.codeModules())
+    for (CodeModule* module : project.codeModules()) {
+        if (!current)
+            module->startLineTrail();
         sendBreakPoints(module);
+    }
     if (current)
         return true;
 
@@ -275,7 +278,16 @@ Debugger::Reply Debugger::execute(Project& project, QJsonObject message)
 {
     message["project"] = project.id();
     message["breakWanted"] = m_breakWanted;
-    return request(message);
+    Reply reply = request(message);
+    // A failure lies in the code that the engine runs, whose lines edits of the text may have moved.
+    if (reply && reply->contains("failure")) {
+        QJsonObject failure = reply->value("failure").toObject();
+        if (const CodeModule* module = m_console.moduleAt(failure)) {
+            failure["line"] = module->loadedLines().lineNow(failure["line"].toInt());
+            reply->insert("failure", failure);
+        }
+    }
+    return reply;
 }
 
 bool Debugger::call(Project& project, const QString& name, bool stopAtEntry)
@@ -308,8 +320,10 @@ void Debugger::sendBreakPoints(CodeModule* module)
     QJsonArray list;
     const QVector<KBreakPoint> breakPoints = module->hostDocument().breakPoints();
     for (const KBreakPoint& breakPoint : breakPoints) {
-        if (breakPoint.enabled && isOpenToEditor(module->project()))
-            list.append(QJsonObject{{"line", breakPoint.line}, {"condition", breakPoint.condition}});
+        // A line written since the run began has no code in the engine.
+        const std::optional<int> line = module->loadedLines().lineThen(breakPoint.line);
+        if (breakPoint.enabled && line && isOpenToEditor(module->project()))
+            list.append(QJsonObject{{"line", *line}, {"condition", breakPoint.condition}});
     }
     m_engine.send({{"op", "breakpoints"},
                    {"project", module->owningProject().id()},

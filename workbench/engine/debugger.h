@@ -68,7 +68,10 @@ private:
 
     struct Stop
     {
+        /// Their lines are those of the text now, which the user may edit during the stop.
         std::vector<ScriptStackFrame> frames;
+        /// Of each frame, the line of the code that the engine runs.
+        std::vector<int> runningLines;
         int currentFrame = 0;
         /// The command with which the user has chosen to go on.
         QString command;
@@ -102,6 +105,7 @@ private:
     bool isStopped() const { return m_stop && m_stop->command.isEmpty(); }
     void waitAtStop(const QJsonArray& stack, const QJsonObject& locals);
     void showStop();
+    void placeFrames();
     void showCurrentFrame();
     void repaintMargins(const std::vector<ScriptStackFrame>& frames);
     HRESULT goOn(const char* command);

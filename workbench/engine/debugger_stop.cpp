@@ -58,7 +58,7 @@ void Debugger::waitAtStop(const QJsonArray& stack, const QJsonObject& locals)
         const QJsonObject reported = value.toObject();
         ScriptStackFrame& frame = m_stop->frames.emplace_back();
         frame.module = m_console.moduleAt(reported);
-        frame.line = reported["line"].toInt();
+        m_stop->runningLines.push_back(reported["line"].toInt());
         frame.column = reported["column"].toInt();
         if (frame.module)
             frame.functionName = toWString(reported["name"].toString());
@@ -88,9 +88,20 @@ void Debugger::showStop()
         m_ide.notify(HostNotify::EnterDebugLayout);
     if (!m_ide.isEditorVisible() || m_formHost->hasActiveForm())
         m_ide.notify(HostNotify::ShowIdeDebug);
+    placeFrames();
     showCurrentFrame();
     m_ide.notify(HostNotify::DebugBreak);
     m_ide.notify(HostNotify::UpdateCommands);
+}
+
+/// The engine goes on with the code as it was at the start of the run, while the text may have been edited since.
+void Debugger::placeFrames()
+{
+    for (size_t index = 0; index < m_stop->frames.size(); ++index) {
+        ScriptStackFrame& frame = m_stop->frames[index];
+        const int line = m_stop->runningLines[index];
+        frame.line = frame.module ? static_cast<CodeModule*>(frame.module)->loadedLines().lineNow(line) : line;
+    }
 }
 
 void Debugger::showCurrentFrame()
@@ -117,7 +128,10 @@ void Debugger::repaintMargins(const std::vector<ScriptStackFrame>& frames)
 const std::vector<ScriptStackFrame>& Debugger::callStack()
 {
     static const std::vector<ScriptStackFrame> kNoFrames;
-    return isStopped() ? m_stop->frames : kNoFrames;
+    if (!isStopped())
+        return kNoFrames;
+    placeFrames();
+    return m_stop->frames;
 }
 
 HRESULT Debugger::setCurrentFrame(int index)

@@ -86,10 +86,10 @@ ModuleAnalysis::~ModuleAnalysis()
     m_tokens->detach();
 }
 
-void ModuleAnalysis::linesReplaced(int first, int removed, int added)
+void ModuleAnalysis::linesReplaced(const KLineChange& change)
 {
     m_outlineIsStale = true;
-    m_tokens->linesReplaced(first, removed, added);
+    m_tokens->linesReplaced(change.first, change.oldLast - change.first + 1, change.newLast - change.first + 1);
 }
 
 std::shared_ptr<const KJSParseResult> ModuleAnalysis::parseResult() const

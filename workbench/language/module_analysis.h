@@ -64,7 +64,7 @@ public:
     const Outline& outline() const;
 
 private:
-    void linesReplaced(int first, int removed, int added) override;
+    void linesReplaced(const KLineChange& change) override;
 
     IKOrvHostDocument& m_document;
     std::shared_ptr<TokenIndex> m_tokens;

@@ -136,7 +136,10 @@ void OutlineBuilder::visitParenthesis(int index)
     const bool hasBody = is(closing + 1, TokenKind::LeftBrace) && closing + 1 != m_open.back().bodyBrace;
 
     if (is(keyword, TokenKind::For)) {
+        // The braces of the body make a scope of their own inside that of the head, which runs between the rounds
+        // while what the body declares is out of reach.
         openScope(ScopeKind::Block, keyword, closing + 1);
+        m_open.back().bodyBrace = -1;
     } else if (is(keyword, TokenKind::Catch)) {
         declarePattern(index + 1, closing, openScope(ScopeKind::Block, keyword, closing + 1));
     } else if (is(closing + 1, TokenKind::Arrow)) {

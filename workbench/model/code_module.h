@@ -3,6 +3,7 @@
 
 #include "host/document/host_document.h"
 #include "language/module_analysis.h"
+#include "model/line_trail.h"
 #include "model/module.h"
 #include "model/project_data.h"
 
@@ -50,6 +51,10 @@ public:
     int revision() const { return m_revision; }
     QVector<IKJSFunction*> functions();
 
+    /// From now on, follows the lines of the text as it is now, which the engine is given to run, through later edits.
+    void startLineTrail() { m_loadedLines.start(m_document->blockCount()); }
+    const LineTrail& loadedLines() const { return m_loadedLines; }
+
     /// The nearest position to a line and a column, both counted from 0.
     int positionOf(int line, int column) const;
     /// Shows the module with the caret there.
@@ -59,6 +64,7 @@ public:
     void appendFunction(const QString& name);
 
 private:
+    void linesReplaced(const KLineChange& change) override { m_loadedLines.follow(change); }
     void textChanged() override;
     void modificationChanged(bool modified) override;
     void breakPointsChanged() override;
@@ -70,4 +76,5 @@ private:
     /// Never shrinks, since the editor keeps plain pointers to functions.
     std::map<QString, Function> m_functions;
     int m_revision = 0;
+    LineTrail m_loadedLines;
 };

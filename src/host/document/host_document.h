@@ -21,12 +21,26 @@ struct KBreakPoint
     QString condition;
 };
 
+/// What one replacement did to the lines: those from `first` to `oldLast` became those from `first` to `newLast`.
+struct ORV_API KLineChange
+{
+    int first = 0;
+    int oldLast = 0;
+    int newLast = 0;
+    /// Whether the old first line lives on as the new first line, and the old last line as the new last line.
+    bool firstSurvives = true;
+    bool lastSurvives = false;
+
+    bool staysInOneLine() const { return oldLast == first && newLast == first; }
+    /// The number that an old line has now, as breakpoints and bookmarks follow their lines; -1 when it has gone.
+    int follow(int line) const;
+};
+
 class IKOrvDocumentObserver
 {
 public:
-    /// At every single change, also inside an edit block: `removed` lines from `first` on have become `added` lines
-    /// (each at least 1). Only take note here; read the text later.
-    virtual void linesReplaced(int /*first*/, int /*removed*/, int /*added*/) {}
+    /// At every single change, also inside an edit block. Only take note here; read the text later.
+    virtual void linesReplaced(const KLineChange& /*change*/) {}
     /// Once per edit block, undo, redo or setText, after the windows have been told.
     virtual void textChanged() {}
     virtual void modificationChanged(bool /*modified*/) {}

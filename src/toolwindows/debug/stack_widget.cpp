@@ -117,6 +117,16 @@ void KxOrvStackWidget::refresh()
     updateView();
 }
 
+void KxOrvStackWidget::updateFrameTexts()
+{
+    const std::vector<ScriptStackFrame>& frames = inspector()->callStack();
+    for (int row = 0; row < m_table->rowCount(); ++row) {
+        const int frame = frameOfRow(row);
+        if (frame != kNoFrame && size_t(frame) < frames.size())
+            m_table->item(row, TextColumn)->setText(frameText(frames[size_t(frame)]));
+    }
+}
+
 void KxOrvStackWidget::updateView()
 {
     m_table->viewport()->update();

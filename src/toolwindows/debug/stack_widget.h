@@ -18,6 +18,8 @@ public:
 
     // Refills the table from the debugger and chooses the top frame.
     void refresh();
+    // Renews the texts of the rows, whose lines an edit during the stop may have moved.
+    void updateFrameTexts();
     void updateView();
 
     static QString frameText(const ScriptStackFrame& frame);

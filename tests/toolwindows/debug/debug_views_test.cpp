@@ -290,6 +290,62 @@ private slots:
         f.runMain({atStop, afterAStep, withANewValue, withoutChildren, withChildrenAgain});
     }
 
+    // The head of a loop runs between the rounds of its body, whose names are gone then.
+    void listsOnlyTheNamesOfTheBlocksAroundTheStop_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("loopLine");
+        QTest::addColumn<QString>("inBody");
+        QTest::addColumn<QString>("inHead");
+        QTest::newRow("function") << "function main() {\n"
+                                     "    const total = [];\n"
+                                     "    for (let i = 0; i < 2; i++) {\n"
+                                     "        const inner = i * 2;\n"
+                                     "        total.push(inner);\n"
+                                     "    }\n"
+                                     "}"
+                                  << 2 << "i inner total"
+                                  << "i total";
+        QTest::newRow("generator after a yield") << "function* doubles() {\n"
+                                                    "    for (let i = 0; i < 2; i++) {\n"
+                                                    "        const inner = i * 2;\n"
+                                                    "        yield inner;\n"
+                                                    "    }\n"
+                                                    "}\n"
+                                                    "function main() { return [...doubles()]; }"
+                                                 << 1 << "i inner"
+                                                 << "i";
+    }
+
+    void listsOnlyTheNamesOfTheBlocksAroundTheStop()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, loopLine);
+        QFETCH(QString, inBody);
+        QFETCH(QString, inHead);
+        DebugFixture f;
+        IKOrvCodeDocument* document = f.addModule(code)->document();
+        document->findBlockByNumber(loopLine + 2).setBreakPoint(BreakPointStatus::Enabled, false, {});
+        const auto names = [&f] {
+            const QAbstractItemModel* model = f.locals()->model();
+            QStringList names;
+            for (int row = 0; row < model->rowCount(); ++row)
+                names << model->index(row, 0).data().toString();
+            return names.join(' ');
+        };
+        const auto inLoop = [&] {
+            QCOMPARE(names(), inBody);
+            QTRY_COMPARE(f.value(f.locals(), {"inner"}), "0");
+            QTest::keyClick(f.edit(), Qt::Key_F10);
+        };
+        const auto atHead = [&] {
+            QCOMPARE(f.debugger().callStack().at(0).line, loopLine);
+            QCOMPARE(names(), inHead);
+            QTRY_COMPARE(f.value(f.locals(), {"i"}), "0");
+        };
+        f.runMain({inLoop, atHead});
+    }
+
     void showsEveryKindOfValue()
     {
         const QVector<QStringList> rows{

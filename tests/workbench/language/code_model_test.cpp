@@ -115,6 +115,7 @@ private slots:
         addRow("patterns", "function f(a, {b, c: d, [k]: e} = g(z), ...h) { ¦const [i, , j = y] = x }",
                "a b d e h i j");
         addRow("blocks", "function f() { if (x) { var a; let b } for (const c of d) { ¦ } for (let e;;) {} }", "a c");
+        addRow("head of a loop", "function f() { for (let i = 0; i < 2; i¦++) { const inner = i; } }", "i");
         addRow("closure", "function f(a) { g(b => b, async (c) => { try {} catch (e) { ¦ } }) }", "c e");
         addRow("callback", "function f() { const n = [1], d = n.map((x) => { const y = 2 * x; ¦ }); let last; }",
                "x y");

@@ -77,14 +77,14 @@ function evaluate(project, code, url) {
 const replyFor = ({ exceptionDetails }) => (exceptionDetails ? { failure: failureOf(exceptionDetails) } : {});
 
 const requests = {
-    load({ project, modules, forms }) {
+    load({ project, modules, forms, loading }) {
         const context = vm.createContext(Object.create(null));
         contexts.set(project, { context, id: newestContextId });
         const inContext = (name) => vm.runInContext(sources[name], context, { filename: `engine:${name}` });
         inContext('globals.js')(host, inContext('format.js'), JSON.stringify(forms));
 
         for (const { id, code } of modules) {
-            const url = moduleUrl(project, id);
+            const url = moduleUrl(project, id, loading);
             const { failure } = replyFor(evaluate(project, code, url));
             if (failure)
                 return { failure: { ...placeOfRedeclaration(url, code, failure.message), ...failure } };

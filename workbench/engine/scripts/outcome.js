@@ -1,13 +1,14 @@
 // Shared by both threads: how scripts are named, and how the protocol's results become the workbench's replies.
 'use strict';
 
-// A script's URL tells a module from a typed line and from the engine's own code.
+// A script's URL tells a module from a typed line and from the engine's own code. Each loading of a module's code has
+// a URL of its own, which the scripts of the code loaded before do not share.
 const typedUrl = 'typed:line';
-const moduleUrl = (project, module) => `macro:${project}/${module}`;
+const moduleUrl = (project, module, loading = 0) => `macro:${project}/${module}/${loading}`;
 const withUrl = (code, url) => `${code}\n//# sourceURL=${url}`;
 
 function placeOf(url, line, column) {
-    const match = /^macro:(\d+)\/(\d+)$/.exec(url ?? '');
+    const match = /^macro:(\d+)\/(\d+)\/\d+$/.exec(url ?? '');
     return match ? { project: Number(match[1]), module: Number(match[2]), line, column } : undefined;
 }
 
@@ -48,7 +49,7 @@ function failureOfRejection(reason) {
     if (!types.isNativeError(reason))
         return { message: shortened(`Uncaught ${inspect(reason, { customInspect: false })}`) };
     const stack = String(reason.stack ?? reason);
-    const [, url, line, column] = /(macro:\d+\/\d+):(\d+):(\d+)/.exec(stack) ?? [];
+    const [, url, line, column] = /(macro:\d+\/\d+\/\d+):(\d+):(\d+)/.exec(stack) ?? [];
     return { message: withoutStack(stack), ...placeOf(url, line - 1, column - 1) };
 }
 

@@ -18,7 +18,10 @@ const breakRetryMs = 10;
 const debuggee = new inspector.Session();
 const ownThread = new inspector.Session();
 const scriptUrls = new Map();
-const breakpointIds = new Map();
+// By project and module: the breakpoints that the workbench wants, and the protocol's ids of those that are set.
+const breakpoints = new Map();
+// By project: how often its code has been loaded.
+const loadings = new Map();
 const runs = new Set();
 // The protocol's ids of the frames that the workbench was told of.
 let frameIds = [];
@@ -153,6 +156,29 @@ const firstKeys = `((object) => {
     return Object.keys(part).slice(0, ${maxKeys});
 })`;
 
+// A breakpoint set by the URL of code that ran before would move, in the code loaded in its place, to wherever the
+// text of its line has gone. So each loading names its scripts anew, and takes the breakpoints along.
+async function loadAnew(request) {
+    const { project } = request;
+    loadings.set(project, (loadings.get(project) ?? 0) + 1);
+    for (const { owner, module, list } of breakpoints.values()) {
+        if (owner === project)
+            await setBreakpoints(project, module, list);
+    }
+    startRun({ ...request, loading: loadings.get(project) });
+}
+
+async function setBreakpoints(project, module, list) {
+    const key = `${project}/${module}`;
+    const formerIds = breakpoints.get(key)?.ids ?? [];
+    await Promise.all(formerIds.map((breakpointId) => post('Debugger.removeBreakpoint', { breakpointId })));
+    const url = moduleUrl(project, module, loadings.get(project));
+    const results = await Promise.all(list.map(({ line, condition }) =>
+        post('Debugger.setBreakpointByUrl', { url, lineNumber: line, condition })));
+    const ids = results.map(({ breakpointId }) => breakpointId).filter(Boolean);
+    breakpoints.set(key, { owner: project, module, list, ids });
+}
+
 function startRun(request) {
     runs.add(request.id);
     entering = Boolean(request.stopAtEntry);
@@ -163,7 +189,7 @@ function startRun(request) {
 
 // These take effect in the order in which they came.
 const commands = {
-    load: startRun,
+    load: loadAnew,
     call: startRun,
     statement: startRun,
     unload: toMainThread,
@@ -178,14 +204,7 @@ const commands = {
             post('Debugger.pause');
     },
 
-    async breakpoints({ project, module, breakpoints }) {
-        const url = moduleUrl(project, module);
-        const formerIds = breakpointIds.get(url) ?? [];
-        await Promise.all(formerIds.map((breakpointId) => post('Debugger.removeBreakpoint', { breakpointId })));
-        const results = await Promise.all(breakpoints.map(({ line, condition }) =>
-            post('Debugger.setBreakpointByUrl', { url, lineNumber: line, condition })));
-        breakpointIds.set(url, results.map((result) => result.breakpointId).filter(Boolean));
-    },
+    breakpoints: ({ project, module, breakpoints: list }) => setBreakpoints(project, module, list),
 };
 
 // These wait for nothing else, since an evaluation may itself be waiting for the workbench.
