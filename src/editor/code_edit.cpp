@@ -124,8 +124,9 @@ void KxOrvCodeEdit::setFoldHighlightRect(const QRect& rect)
 void KxOrvCodeEdit::emitTextEditInfo()
 {
     // Typing in one window also moves the cursors of the module's other windows, which must not take the status bar.
+    // The current editor's edit speaks even so: a find may put its match there while another window keeps the focus.
     const auto* focused = qobject_cast<KxOrvCodeEdit*>(QApplication::focusWidget());
-    if (!moduleWindow() || (focused && focused != this))
+    if (!moduleWindow() || (focused && focused != this && !isCurrentEdit()))
         return;
 
     const KTextCursor cursor = textCursor();
@@ -143,6 +144,13 @@ void KxOrvCodeEdit::emitTextEditInfo()
     }
     emit textEditInfoChanged(document()->characterCount(), blockCount(), cursor.blockNumber() + 1, column,
                              selectionLength, selectionLines);
+}
+
+bool KxOrvCodeEdit::isCurrentEdit() const
+{
+    const KxOrvMainWindow* window = mainWindow();
+    const KxOrvCodeEditor* current = window ? window->currentCodeEditor() : nullptr;
+    return current && current->codeEdit() == this;
 }
 
 void KxOrvCodeEdit::onCursorPositionChanged()

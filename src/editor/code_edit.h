@@ -71,6 +71,8 @@ private:
     const KxOrvCodeEditorMgr& settings() const;
     void applyEditorFont();
     void updateCurrentLineFrame();
+    /// Whether this is the edit of the main window's current code editor.
+    bool isCurrentEdit() const;
 
     // Keys
     KxOrvShortcut* shortcutFor(const QKeyEvent* event) const;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTextBlock>
 
 namespace {
 
@@ -138,6 +139,32 @@ private slots:
         QCOMPARE(commandWindow->font().family(), family);
         QCOMPARE(commandWindow->font().pointSize(), 18);
         QCOMPARE(commandWindow->font(), options.edit()->font());
+    }
+
+    // A larger font leaves room for fewer lines, and the window kept its top line: the newest went out of view.
+    void theCommandWindowKeepsShowingItsLastLineInANewFont()
+    {
+        Options options;
+        options.addModule({});
+        KxOrvCommandWidget* commandWindow = options.window()->commandWidget();
+        for (int item = 1; item <= 60; ++item)
+            commandWindow->appendOutput(QStringLiteral("Item %1").arg(item));
+        commandWindow->appendOutput("Total 1132.50");
+        const auto showsTotal = [commandWindow] {
+            const QTextBlock total = commandWindow->document()->findBlockByNumber(60);
+            return total.text() == "Total 1132.50"
+                   && commandWindow->viewport()->rect().contains(commandWindow->cursorRect(QTextCursor(total)));
+        };
+        QVERIFY(commandWindow->isVisible());
+        QVERIFY(showsTotal());
+
+        options.run([&] {
+            options.showPage(FontPage);
+            retype(options.find<QComboBox>("FontSizeCombo")->lineEdit(), "20");
+            options.ok();
+        });
+        QCOMPARE(commandWindow->font().pointSize(), 20);
+        QVERIFY(showsTotal());
     }
 
     // The width of a tab comes from the font that the code is shown in, and from no font before it.

@@ -254,6 +254,17 @@ void KxOrvCommandWidget::resizeEvent(QResizeEvent* event)
         verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
+// The base sizes its scroll range to the line height only on a resize or a change of the line count: after a new
+// font alone, the range would stay that of the old font and the last lines could not be reached.
+void KxOrvCommandWidget::changeEvent(QEvent* event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        QResizeEvent unchanged(size(), size());
+        resizeEvent(&unchanged);
+    }
+}
+
 void KxOrvCommandWidget::focusInEvent(QFocusEvent* event)
 {
     takeAttention(this, selCommand);

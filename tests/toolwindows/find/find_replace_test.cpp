@@ -1,6 +1,7 @@
 #include "find_fixture.h"
 
 #include "editor/code_editor.h"
+#include "mainwindow/areas/mdi_area_dialog.h"
 #include "mainwindow/status_bar.h"
 #include "support/modal.h"
 #include "support/test_main.h"
@@ -166,6 +167,31 @@ private slots:
                      QStringLiteral("Ln:%1Col:%2").arg(caret.blockNumber() + 1).arg(caret.columnNumber()));
             QCOMPARE(markedLineNumbers(f), QList<int>({caret.blockNumber()}));
         }
+    }
+
+    // A match that opens in an individual window makes its editor the current one, while the focus stays in the
+    // main window.
+    void theStatusBarFollowsAMatchIntoAnIndividualWindow()
+    {
+        FindFixture f;
+        Project& project = f.addProject({"ab", "\n\n- ab"});
+        const ModalResponder messages;
+        CodeModule* second = project.codeModules()[1];
+        f.show(second);
+        KxOrvMdiAreaDialog::tearOut(f.window()->findSubWindow(second->face()->window()), {400, 300}, {})->show();
+        f.show(project.codeModules()[0]);
+        f.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window()));
+        f.openFind("ab");
+        f.chooseScope(Settings::CurrentProject);
+        f.edit()->setFocus();
+
+        for (int press = 0; press < 3 && !f.selection().startsWith("Module2"); ++press)
+            f.press(Qt::Key_F3);
+        QCOMPARE(f.selection(), "Module2 4-6");
+        QVERIFY(f.window()->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(statusBarPlace(f), "Ln:3Col:4");
+        QCOMPARE(markedLineNumbers(f), QList<int>({2}));
     }
 
     void replacesAllInTwoProjectsWithOneUndoStepEach()
