@@ -1,11 +1,14 @@
 #include "forms/custom_widgets.h"
 
+#include "host/shell/fitted_text.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -32,6 +35,23 @@ protected:
 
 private:
     const int m_tabHeight;
+};
+
+/// An item may hold megabytes, and the style would lay out all that it is given of a row, whatever it shows of it: a
+/// row is given one line of its item, cut to the row. The item keeps its whole text, for the scripts and the line.
+class FittedItemDelegate final : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // Asked for a size, the row has no width yet, and none wider than the list is of any use.
+        const int width = option->rect.isEmpty() && option->widget ? option->widget->width() : option->rect.width();
+        option->text = KDrawHelpFunc::elidedLine(option->text, option->fontMetrics, width);
+    }
 };
 
 /// The colour of a scroll bar's outline in the designer.
@@ -83,6 +103,7 @@ FormComboBox::FormComboBox(QWidget* parent)
 {
     setEditable(true);
     setInsertPolicy(NoInsert);
+    setItemDelegate(new FittedItemDelegate(this));
 }
 
 QStringList FormComboBox::items() const
@@ -116,6 +137,7 @@ FormListBox::FormListBox(Qt::Alignment alignment, QWidget* parent)
     : QListWidget(parent)
     , m_alignment(alignment)
 {
+    setItemDelegate(new FittedItemDelegate(this));
     new Outline(this);
 }
 
