@@ -323,6 +323,30 @@ function UserForm1_OptionButton1_Click() { console.log("option click"); })"});
             QCOMPARE(form.controlProperty(control, "List").toStringList(), items);
     }
 
+    void aLongTextIsKeptWhole_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::newRow("text edit") << "TextEdit";
+        QTest::newRow("combo box") << "ComboBox";
+    }
+
+    // A line holds 32,767 characters unless told otherwise, and a script must read back what it or the design wrote.
+    void aLongTextIsKeptWhole()
+    {
+        QFETCH(QString, element);
+        QString words;
+        while (words.size() < 100'000)
+            words += "lorem ipsum dolor sit amet ";
+        const auto design = KJsForm::fromXml(
+            QString(R"(<UserForm Name="F" Width="3000000" Height="1500000"><%1 Name="Line" Text="%2"/></UserForm>)")
+                .arg(element, words));
+        QVERIFY(design);
+        RunningForm form(*design);
+        QCOMPARE(form.controlProperty("Line", "Text").toString(), words);
+        QVERIFY(form.setControlProperty("Line", "Text", words + "!"));
+        QCOMPARE(form.controlProperty("Line", "Text").toString(), words + "!");
+    }
+
     void outlinesShowAtAFractionalScale()
     {
         // Odd places and sizes put the edges of the controls between device pixels.

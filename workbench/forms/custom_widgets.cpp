@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
@@ -11,6 +12,8 @@
 #include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <limits>
 
 namespace {
 
@@ -103,6 +106,8 @@ FormComboBox::FormComboBox(QWidget* parent)
 {
     setEditable(true);
     setInsertPolicy(NoInsert);
+    // As a text edit's line, this one keeps a chosen or a written item whole.
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     setItemDelegate(new FittedItemDelegate(this));
 }
 
