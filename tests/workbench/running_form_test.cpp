@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -316,7 +317,9 @@ function UserForm1_OptionButton1_Click() { console.log("option click"); })"});
         // The long item in the list and in the drop-down list.
         QCOMPARE(texts.filter(QRegularExpression(QString::fromUtf16(u"^lorem ipsum.*\u2026$"))).size(), 2);
         for (const QString& text : texts)
-            QVERIFY2(text.size() < form.width(), qPrintable(text.left(100)));
+            QVERIFY2(text.size() < form.width() && text.count(QChar(0x2026)) <= 1, qPrintable(text.left(100)));
+        // A scroll bar would only lead to the ellipsis.
+        QVERIFY(!form.findChild<QListWidget*>("Rows")->horizontalScrollBar()->isVisible());
 
         choice->hidePopup();
         for (const char* control : {"Rows", "Choice"})

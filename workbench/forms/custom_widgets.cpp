@@ -2,6 +2,7 @@
 
 #include "host/shell/fitted_text.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLineEdit>
@@ -47,13 +48,30 @@ class FittedItemDelegate final : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // No row is wider than the list shows, which would only scroll to the ellipsis.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        return {qMin(hint.width(), shownWidth(option.widget)), hint.height()};
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        // Asked for a size, the row has no width yet, and none wider than the list is of any use.
-        const int width = option->rect.isEmpty() && option->widget ? option->widget->width() : option->rect.width();
-        option->text = KDrawHelpFunc::elidedLine(option->text, option->fontMetrics, width);
+        // Asked for a size, the row has no width yet. The style keeps a margin on either side of the text, and would
+        // cut it again, in its own way, where it does not fit between them.
+        const int width = option->rect.isEmpty() ? shownWidth(option->widget) : option->rect.width();
+        const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+        option->text = KDrawHelpFunc::elidedLine(option->text, option->fontMetrics, width - 2 * margin);
+    }
+
+private:
+    static int shownWidth(const QWidget* widget)
+    {
+        const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+        return view ? view->viewport()->width() : widget ? widget->width() : QWIDGETSIZE_MAX;
     }
 };
 
