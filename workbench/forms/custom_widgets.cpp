@@ -2,7 +2,6 @@
 
 #include "host/shell/fitted_text.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLineEdit>
@@ -10,7 +9,6 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
-#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -39,40 +37,6 @@ protected:
 
 private:
     const int m_tabHeight;
-};
-
-/// An item may hold megabytes, and the style would lay out all that it is given of a row, whatever it shows of it: a
-/// row is given one line of its item, cut to the row. The item keeps its whole text, for the scripts and the line.
-class FittedItemDelegate final : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    // No row is wider than the list shows, which would only scroll to the ellipsis.
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
-        return {qMin(hint.width(), shownWidth(option.widget)), hint.height()};
-    }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        // Asked for a size, the row has no width yet. The style keeps a margin on either side of the text, and would
-        // cut it again, in its own way, where it does not fit between them.
-        const int width = option->rect.isEmpty() ? shownWidth(option->widget) : option->rect.width();
-        const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
-        option->text = KDrawHelpFunc::elidedLine(option->text, option->fontMetrics, width - 2 * margin);
-    }
-
-private:
-    static int shownWidth(const QWidget* widget)
-    {
-        const auto* view = qobject_cast<const QAbstractItemView*>(widget);
-        return view ? view->viewport()->width() : widget ? widget->width() : QWIDGETSIZE_MAX;
-    }
 };
 
 /// The colour of a scroll bar's outline in the designer.
@@ -126,7 +90,7 @@ FormComboBox::FormComboBox(QWidget* parent)
     setInsertPolicy(NoInsert);
     // As a text edit's line, this one keeps a chosen or a written item whole.
     lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    setItemDelegate(new FittedItemDelegate(this));
+    setItemDelegate(new KFittedItemDelegate(this));
 }
 
 QStringList FormComboBox::items() const
@@ -160,7 +124,7 @@ FormListBox::FormListBox(Qt::Alignment alignment, QWidget* parent)
     : QListWidget(parent)
     , m_alignment(alignment)
 {
-    setItemDelegate(new FittedItemDelegate(this));
+    setItemDelegate(new KFittedItemDelegate(this));
     new Outline(this);
 }
 
