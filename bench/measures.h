@@ -25,3 +25,14 @@ Samples measureForm(BenchEditor& editor, const QString& code, int count);
 Samples measureOpenModules(BenchEditor& editor, const QString& code, int count);
 Samples measureCloseModules(BenchEditor& editor, const QString& code, int count);
 Samples measureStart(BenchEditor& editor, const QString& code, int count);
+
+// The designer on a form whose caption holds that many characters: opening the form, a click on a control, and a
+// double click on it.
+constexpr int kShortCaption = 12;
+constexpr int kLongCaption = 4 << 20;
+template <int CaptionLength>
+Samples measureDesignerOpen(BenchEditor& editor, const QString& code, int count);
+template <int CaptionLength>
+Samples measureDesignerClick(BenchEditor& editor, const QString& code, int count);
+template <int CaptionLength>
+Samples measureDesignerDoubleClick(BenchEditor& editor, const QString& code, int count);

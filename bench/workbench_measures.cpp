@@ -6,9 +6,11 @@
 #include "host/controls/control_convert.h"
 #include "host/document/text_block.h"
 #include "host/runtime/dirs.h"
+#include "host/shell/scaling.h"
 #include "model/code_module.h"
 #include "model/document_file.h"
 #include "model/form_module.h"
+#include "model/module_window.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -16,6 +18,7 @@
 #include <QDockWidget>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -288,3 +291,152 @@ Samples measureCloseModules(BenchEditor& editor, const QString& /*code*/, int co
                 throw BenchError("the document of modules did not close");
         });
 }
+
+namespace {
+
+constexpr QSize designedFormSize(400, 300);
+constexpr QRect checkBoxRect(20, 20, 120, 24);
+constexpr QPoint emptyPlace(300, 250);
+
+/// Words up to `length` characters.
+QString wordsOf(int length)
+{
+    const QString words = QStringLiteral("lorem ipsum dolor sit amet ");
+    return words.repeated(length / words.size() + 1).left(length);
+}
+
+/// A small form whose own caption holds `captionLength` characters.
+ModuleData designedForm(int captionLength)
+{
+    KJsForm design(QStringLiteral("Converter"));
+    KJsFormData* root = design.rootControl();
+    root->setWidth(KOrvCtrlConvert::Dp2EmuY(designedFormSize.width()));
+    root->setHeight(KOrvCtrlConvert::Dp2EmuY(designedFormSize.height()));
+    root->setProperty(propCaption, wordsOf(captionLength));
+
+    KOrvCommandsManager commands(nullptr);
+    KJsControlData* box = commands.addControl(design.selection(), root, ctCheckBox, {}, nullptr);
+    box->setX(KOrvCtrlConvert::Dp2EmuY(checkBoxRect.x()));
+    box->setY(KOrvCtrlConvert::Dp2EmuY(checkBoxRect.y()));
+    box->setWidth(KOrvCtrlConvert::Dp2EmuY(checkBoxRect.width()));
+    box->setHeight(KOrvCtrlConvert::Dp2EmuY(checkBoxRect.height()));
+    box->setProperty(propName, QStringLiteral("Round"));
+    return {design.name(), ModuleKind::Form, design.toXml()};
+}
+
+/// Notices the paint of any widget of a class, or of its viewport, also of one made after the probe.
+class ClassPaintProbe : public QObject
+{
+public:
+    explicit ClassPaintProbe(const char* className)
+        : m_className(className)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool hasPainted() const { return m_painted; }
+    void reset() { m_painted = false; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint
+            && (watched->inherits(m_className) || (watched->parent() && watched->parent()->inherits(m_className))))
+            m_painted = true;
+        return false;
+    }
+
+private:
+    const char* m_className;
+    bool m_painted = false;
+};
+
+/// Times `action` until a widget of the class has painted and the window takes events again.
+Samples timeUntilClassPainted(const char* className, int count, const std::function<void()>& action,
+                              const std::function<void()>& prepare)
+{
+    ClassPaintProbe probe(className);
+    Samples samples;
+    while (samples.count() < count) {
+        prepare();
+        settle();
+        probe.reset();
+        QElapsedTimer timer;
+        timer.start();
+        action();
+        waitUntil("a paint", [&probe] { return probe.hasPainted(); });
+        waitUntilResponsive();
+        samples.add(timer);
+    }
+    return samples;
+}
+
+/// The designed form, shown on its canvas.
+FormModule* openDesigner(BenchEditor& editor, int captionLength)
+{
+    FormModule* module = editor.open(designedForm(captionLength))->project().formModules().first();
+    module->window()->setVisible(true);
+    settle();
+    return module;
+}
+
+QWidget* canvasOf(BenchEditor& editor)
+{
+    return findWidget(editor.window(), "KxOrvFormMdiChild");
+}
+
+QPoint onCanvas(const QPoint& formPoint)
+{
+    // Where the canvas puts the form, beside its frame and below its title bar.
+    return formPoint + QPoint(int(KZIDStyle::dpiScaled(5)), int(KZIDStyle::dpiScaled(30)));
+}
+
+} // namespace
+
+template <int CaptionLength>
+Samples measureDesignerOpen(BenchEditor& editor, const QString& /*code*/, int count)
+{
+    FormModule* module = openDesigner(editor, CaptionLength);
+    return timeUntilClassPainted(
+        "KxOrvFormMdiChild", count, [module] { module->window()->setVisible(true); },
+        [module] { module->window()->setVisible(false); });
+}
+
+// A click on a control that is not selected, which selects it.
+template <int CaptionLength>
+Samples measureDesignerClick(BenchEditor& editor, const QString& /*code*/, int count)
+{
+    FormModule* module = openDesigner(editor, CaptionLength);
+    QWidget* canvas = canvasOf(editor);
+    const KJsControlData* box = module->rootControl()->child(0);
+    return timeUntilClassPainted(
+        "KxOrvFormMdiChild", count,
+        [&] {
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, onCanvas(checkBoxRect.center()));
+            if (module->selection()->activeControl() != box)
+                throw BenchError("the click did not select the control");
+        },
+        [&] { QTest::mouseClick(canvas, Qt::LeftButton, {}, onCanvas(emptyPlace)); });
+}
+
+// A double click on a control, which shows its procedure in the code window.
+template <int CaptionLength>
+Samples measureDesignerDoubleClick(BenchEditor& editor, const QString& /*code*/, int count)
+{
+    FormModule* module = openDesigner(editor, CaptionLength);
+    QWidget* canvas = canvasOf(editor);
+    return timeUntilClassPainted(
+        "KxOrvCodeEdit", count,
+        [&] { QTest::mouseDClick(canvas, Qt::LeftButton, {}, onCanvas(checkBoxRect.center())); },
+        [&] {
+            module->window()->setVisible(true);
+            QTest::mouseClick(canvas, Qt::LeftButton, {}, onCanvas(emptyPlace));
+        });
+}
+
+template Samples measureDesignerOpen<kShortCaption>(BenchEditor&, const QString&, int);
+template Samples measureDesignerOpen<kLongCaption>(BenchEditor&, const QString&, int);
+template Samples measureDesignerClick<kShortCaption>(BenchEditor&, const QString&, int);
+template Samples measureDesignerClick<kLongCaption>(BenchEditor&, const QString&, int);
+template Samples measureDesignerDoubleClick<kShortCaption>(BenchEditor&, const QString&, int);
+template Samples measureDesignerDoubleClick<kLongCaption>(BenchEditor&, const QString&, int);

@@ -1,5 +1,7 @@
 #include "host/shell/fitted_text.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QSize>
 
@@ -28,6 +30,13 @@ QString head(const QString& text, int length)
     return text.left(length);
 }
 
+// Asked for a size, a row has no width yet, and none wider than the list shows is of any use.
+int shownWidth(const QWidget* widget)
+{
+    const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+    return view ? view->viewport()->width() : widget ? widget->width() : QWIDGETSIZE_MAX;
+}
+
 } // namespace
 
 QString KDrawHelpFunc::elidedLine(const QString& text, const QFontMetrics& metrics, int width)
@@ -51,4 +60,22 @@ QString KDrawHelpFunc::fittingText(const QString& text, const QFontMetrics& metr
     }
     const QString shown = head(text, end);
     return shown.size() < text.size() ? shown + kEllipsis : shown;
+}
+
+QSize KFittedItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // A wider row would only scroll to the ellipsis.
+    const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+    return {qMin(hint.width(), shownWidth(option.widget)), hint.height()};
+}
+
+void KFittedItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    // The style keeps a margin on either side of the text, and would cut it again, in its own way, where it does not
+    // fit between them.
+    const int width = option->rect.isEmpty() ? shownWidth(option->widget) : option->rect.width();
+    const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
+    option->text = KDrawHelpFunc::elidedLine(option->text, option->fontMetrics, width - 2 * margin);
 }

@@ -6,6 +6,7 @@
 #include "host/shell/tool_button.h"
 #include "model/document.h"
 #include "model/project.h"
+#include "support/item_text_style.h"
 #include "support/modal.h"
 #include "support/test_main.h"
 #include "support/text_recorder.h"
@@ -202,6 +203,35 @@ private slots:
         for (const QString& text : texts)
             QVERIFY2(text.size() < f.canvas->width() && !text.contains(u'\n'), qPrintable(text.left(100)));
         QVERIFY(texts.join(QString()).size() < 20 * f.canvas->width());
+    }
+
+    // The drop-down list of a ComboBox, as its items, may hold megabytes.
+    void theDropDownListShowsOneLineOfALongItem()
+    {
+        DesignerFixture f;
+        QString words;
+        while (words.size() < 100'000)
+            words += "lorem ipsum dolor sit amet ";
+        KJsControlData* box = f.drop(ctComboBox, {20, 20});
+        QVERIFY(box->setProperty(propList, QStringList{"a", words, "b"}));
+        const QRect place = box->formRectDP();
+        // On its arrow.
+        f.click({place.right() - 5, place.center().y()});
+        QTRY_VERIFY(f.canvas->findChild<QListWidget*>() && f.canvas->findChild<QListWidget*>()->isVisible());
+        auto* list = f.canvas->findChild<QListWidget*>();
+
+        // The list's own style lays out all that it is given of a row, whatever it shows of it.
+        ItemTextStyle style;
+        style.setParent(list);
+        list->setStyle(&style);
+        list->doItemsLayout();
+        list->viewport()->repaint();
+        list->setStyle(nullptr);
+        QVERIFY(!style.texts.filter(QRegularExpression(QString::fromUtf16(u"^lorem ipsum.*\u2026$"))).isEmpty());
+        for (const QString& text : qAsConst(style.texts))
+            QVERIFY2(text.size() < list->width(), qPrintable(text.left(100)));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QCOMPARE(box->text(), words);
     }
 
     void aDoubleClickOnASelectedControlShowsItsProcedure()

@@ -2,6 +2,7 @@
 #include "formdesigner/properties/property_delegate.h"
 #include "formdesigner/properties/property_tree_widget.h"
 #include "mainwindow/areas/sub_window.h"
+#include "support/item_text_style.h"
 #include "support/modal.h"
 #include "support/test_main.h"
 
@@ -9,7 +10,6 @@
 #include <QComboBox>
 #include <QFontDialog>
 #include <QLineEdit>
-#include <QProxyStyle>
 
 namespace {
 
@@ -42,34 +42,6 @@ public:
         const QPointer<QWidget> editor = QApplication::focusWidget();
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_VERIFY(!editor);
-    }
-};
-
-// Keeps the texts of the rows that it draws or measures.
-class ItemTextStyle final : public QProxyStyle
-{
-public:
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override
-    {
-        keep(element == CE_ItemViewItem, option);
-        QProxyStyle::drawControl(element, option, painter, widget);
-    }
-
-    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
-                           const QWidget* widget) const override
-    {
-        keep(type == CT_ItemViewItem, option);
-        return QProxyStyle::sizeFromContents(type, option, size, widget);
-    }
-
-    mutable QStringList texts;
-
-private:
-    void keep(bool isItem, const QStyleOption* option) const
-    {
-        if (isItem)
-            texts.append(qstyleoption_cast<const QStyleOptionViewItem*>(option)->text);
     }
 };
 

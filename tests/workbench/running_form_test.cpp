@@ -11,10 +11,12 @@
 #include "host/runtime/dirs.h"
 #include "toolwindows/immediate/command_widget.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -290,6 +292,62 @@ function UserForm1_OptionButton1_Click() { console.log("option click"); })"});
         QCOMPARE(texts.filter(QRegularExpression(QString::fromUtf16(u"^lorem & ipsum.*\u2026$"))).size(), 5);
         for (const QString& text : texts)
             QVERIFY2(text.size() < form.width(), qPrintable(text.left(100)));
+    }
+
+    // An item is a control's text once chosen, and may hold as much as a caption.
+    void showsOneLineOfALongItemAndGivesScriptsAllOfIt()
+    {
+        const auto design = KJsForm::fromXml(R"(<UserForm Name="F" Width="4000000" Height="3000000">
+            <ListBox Name="Rows" Width="1500000" Height="1500000"/>
+            <ComboBox Name="Choice" Top="1600000" Width="1500000"/></UserForm>)");
+        QString words;
+        while (words.size() < 100'000)
+            words += "lorem ipsum dolor sit amet ";
+        const QStringList items{"a", words, "b"};
+        for (int i = 0; i < design->rootControl()->childCount(); ++i)
+            QVERIFY(design->rootControl()->child(i)->setProperty(propList, items));
+        RunningForm form(*design);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        auto* choice = form.findChild<QComboBox*>("Choice");
+        choice->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(choice->view()->window()));
+        const QStringList texts = TextRecorder::textsOf(&form) + TextRecorder::textsOf(choice->view());
+        // The long item in the list and in the drop-down list.
+        QCOMPARE(texts.filter(QRegularExpression(QString::fromUtf16(u"^lorem ipsum.*\u2026$"))).size(), 2);
+        for (const QString& text : texts)
+            QVERIFY2(text.size() < form.width() && text.count(QChar(0x2026)) <= 1, qPrintable(text.left(100)));
+        // A scroll bar would only lead to the ellipsis.
+        QVERIFY(!form.findChild<QListWidget*>("Rows")->horizontalScrollBar()->isVisible());
+
+        choice->hidePopup();
+        for (const char* control : {"Rows", "Choice"})
+            QCOMPARE(form.controlProperty(control, "List").toStringList(), items);
+    }
+
+    void aLongTextIsKeptWhole_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::newRow("text edit") << "TextEdit";
+        QTest::newRow("combo box") << "ComboBox";
+    }
+
+    // A line holds 32,767 characters unless told otherwise, and a script must read back what it or the design wrote.
+    void aLongTextIsKeptWhole()
+    {
+        QFETCH(QString, element);
+        QString words;
+        while (words.size() < 100'000)
+            words += "lorem ipsum dolor sit amet ";
+        const auto design = KJsForm::fromXml(
+            QString(R"(<UserForm Name="F" Width="3000000" Height="1500000"><%1 Name="Line" Text="%2"/></UserForm>)")
+                .arg(element, words));
+        QVERIFY(design);
+        RunningForm form(*design);
+        QCOMPARE(form.controlProperty("Line", "Text").toString(), words);
+        QVERIFY(form.setControlProperty("Line", "Text", words + "!"));
+        QCOMPARE(form.controlProperty("Line", "Text").toString(), words + "!");
     }
 
     void outlinesShowAtAFractionalScale()

@@ -16,6 +16,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include <limits>
+
 namespace {
 
 template <class Widget>
@@ -89,6 +91,8 @@ QWidget* createLabel(const KJsControlData& design, QWidget* parent)
 QWidget* createLine(const KJsControlData& design, QWidget* parent)
 {
     auto* line = new QLineEdit(parent);
+    // A line cuts its text at 32,767 characters unless told otherwise, and a script reads back what it wrote.
+    line->setMaxLength(std::numeric_limits<int>::max());
     line->setAlignment(design.textAlignment() | Qt::AlignVCenter);
     line->setFrame(flag(design, propBorderStyle));
     if (const QString mask = design.property(propPasswordChar).toString(); !mask.isEmpty()) {

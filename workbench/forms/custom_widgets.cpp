@@ -1,13 +1,18 @@
 #include "forms/custom_widgets.h"
 
+#include "host/shell/fitted_text.h"
+
 #include <QBoxLayout>
 #include <QEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <limits>
 
 namespace {
 
@@ -83,6 +88,9 @@ FormComboBox::FormComboBox(QWidget* parent)
 {
     setEditable(true);
     setInsertPolicy(NoInsert);
+    // As a text edit's line, this one keeps a chosen or a written item whole.
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    setItemDelegate(new KFittedItemDelegate(this));
 }
 
 QStringList FormComboBox::items() const
@@ -116,6 +124,7 @@ FormListBox::FormListBox(Qt::Alignment alignment, QWidget* parent)
     : QListWidget(parent)
     , m_alignment(alignment)
 {
+    setItemDelegate(new KFittedItemDelegate(this));
     new Outline(this);
 }
 

@@ -3,6 +3,7 @@
 #include "controls/model/hit_test.h"
 #include "host/controls/form.h"
 #include "host/controls/selection.h"
+#include "host/shell/fitted_text.h"
 
 #include <QKeyEvent>
 
@@ -129,6 +130,7 @@ KxOrvComboBoxPopupWidget::KxOrvComboBoxPopupWidget(QWidget* canvas)
 {
     setWindowFlags(Qt::Popup);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new KFittedItemDelegate(this));
     connect(this, &QListWidget::itemClicked, this, &KxOrvComboBoxPopupWidget::choose);
 }
 

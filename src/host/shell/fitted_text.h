@@ -5,6 +5,7 @@
 #include "host/export.h"
 
 #include <QString>
+#include <QStyledItemDelegate>
 
 class QFontMetrics;
 class QSize;
@@ -18,3 +19,17 @@ LUMSHELL_API QString elidedLine(const QString& text, const QFontMetrics& metrics
 LUMSHELL_API QString fittingText(const QString& text, const QFontMetrics& metrics, const QSize& box);
 
 } // namespace KDrawHelpFunc
+
+// Gives each row of a list one line of its item, cut to the row, and no row is wider than the list shows: the style
+// would lay out all that it is given of a row, whatever it shows of it, and an item may hold megabytes. The item keeps
+// its whole text.
+class LUMSHELL_API KFittedItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
