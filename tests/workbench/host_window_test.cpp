@@ -17,6 +17,16 @@ class HostWindowTest : public QObject
         return window;
     }
 
+    /// Searches the window for a word it lacks, which brings up the "not found" box over it.
+    static void findMissingIn(QWidget* window)
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "missing");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
 private slots:
     void switchingMacrosOffEndsTheRunAndOnBringsTheTabsBack()
     {
@@ -52,11 +62,7 @@ private slots:
         });
 
         QWidget* individual = editor.edit()->window();
-        individual->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(individual));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), "missing");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        findMissingIn(individual);
         QCOMPARE(user.count(), 1);
         QVERIFY(!editor.ide().isEditorVisible());
         QTRY_VERIFY(window.isVisible());
@@ -88,11 +94,7 @@ private slots:
         });
 
         QWidget* individual = editor.edit()->window();
-        individual->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(individual));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
-        QTest::keyClicks(QApplication::focusWidget(), "missing");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        findMissingIn(individual);
         QCOMPARE(user.count(), 1);
         QVERIFY(!boxStayed);
         QVERIFY(!editor.ide().isEditorVisible() && !individual->isVisible());

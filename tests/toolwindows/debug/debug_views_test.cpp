@@ -56,6 +56,16 @@ bool clickTab(QMainWindow* window, const QString& title)
     return false;
 }
 
+// The names that Locals lists, in its order.
+QString localNames(DebugFixture& f)
+{
+    const QAbstractItemModel* model = f.locals()->model();
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names << model->index(row, 0).data().toString();
+    return names.join(' ');
+}
+
 } // namespace
 
 class DebugViewsTest : public QObject
@@ -195,13 +205,7 @@ private slots:
                     "    }\n"
                     "}\n"
                     "function main() { return new Basket([1, 2]).total; }");
-        const auto names = [&f] {
-            const QAbstractItemModel* model = f.locals()->model();
-            QStringList names;
-            for (int row = 0; row < model->rowCount(); ++row)
-                names << model->index(row, 0).data().toString();
-            return names.join(' ');
-        };
+        const auto names = [&f] { return localNames(f); };
         const auto inCallback = [&] {
             QCOMPARE(names(), "n scale twice");
             QTRY_COMPARE(f.value(f.locals(), {"twice"}), "2");
@@ -326,13 +330,7 @@ private slots:
         DebugFixture f;
         IKOrvCodeDocument* document = f.addModule(code)->document();
         document->findBlockByNumber(loopLine + 2).setBreakPoint(BreakPointStatus::Enabled, false, {});
-        const auto names = [&f] {
-            const QAbstractItemModel* model = f.locals()->model();
-            QStringList names;
-            for (int row = 0; row < model->rowCount(); ++row)
-                names << model->index(row, 0).data().toString();
-            return names.join(' ');
-        };
+        const auto names = [&f] { return localNames(f); };
         const auto inLoop = [&] {
             QCOMPARE(names(), inBody);
             QTRY_COMPARE(f.value(f.locals(), {"inner"}), "0");
