@@ -194,6 +194,39 @@ function UserForm1_OptionButton1_Click() { console.log("option click"); })"});
         QCOMPARE(output(), "toggle click\nlist click b\nspin 2");
     }
 
+    void aChangeThatAStatementMakesAtAStopRunsItsProcedureWhenTheRunGoesOn()
+    {
+        EditorFixture editor;
+        Project& project = editor.addProject({R"(function ShowForm() { UserForm1.Show(); }
+function UserForm1_ToggleButton1_Click() { debugger; console.log("toggle click"); }
+function UserForm1_Box_Change() { console.log("change " + UserForm1.Box.Text); })"});
+        project.addModule({"UserForm1", ModuleKind::Form, R"(<UserForm Name="UserForm1">
+            <TextEdit Name="Box" Left="95250" Top="95250" Width="1428750" Height="381000"/>
+            <ToggleButton Name="ToggleButton1" Left="1714500" Top="95250" Width="952500" Height="381000"/>
+            </UserForm>)"});
+        const auto output = [&] { return editor.window()->commandWidget()->toPlainText().trimmed(); };
+
+        const FormUser user([&](RunningForm* form) { clickThroughWindow(form, "ToggleButton1"); });
+        const StopScript stops(editor.debugger(), {[&] {
+                                   editor.window()->enterKeyTrrigerHandler("UserForm1.Box.Text = 'x'");
+                                   editor.window()->commandWidget()->clear();
+                                   editor.trigger(cmdRunMacro);
+                               }});
+        QTimer afterTheStop;
+        connect(&afterTheStop, &QTimer::timeout, [&] {
+            RunningForm* form = shownForm();
+            if (!form || !stops.isDone() || !editor.debugger().canStart())
+                return;
+            afterTheStop.stop();
+            form->close();
+        });
+        afterTheStop.start(10);
+
+        QVERIFY(editor.debugger().runFunction(project, "ShowForm"));
+        QVERIFY(stops.isDone());
+        QCOMPARE(output(), "toggle click\nchange x");
+    }
+
     void closingTheDocumentEndsItsRunningForm()
     {
         EditorFixture editor;

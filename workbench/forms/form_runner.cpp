@@ -120,9 +120,9 @@ void FormRunner::onEvent(const Event& event)
     if (m_assignmentDepth > 0 && m_debugger.canStart())
         return runEvent(event);
 
-    // The user's events run once the widget has finished with the key or the click.
-    if (m_debugger.state() != DebugState::Break)
-        m_waitingEvents.append(event);
+    // The user's events run once the widget has finished with the key or the click, and those of what a statement
+    // changes at a stop run when the stopped run has gone on and returned.
+    m_waitingEvents.append(event);
     QMetaObject::invokeMethod(this, &FormRunner::runWaitingEvents, Qt::QueuedConnection);
 }
 
