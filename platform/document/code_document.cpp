@@ -221,11 +221,11 @@ void CodeDocument::carryOut(Edit& edit)
 
 void CodeDocument::takeBack(const Edit& edit)
 {
-    const LineChange change = changeText(edit.position, edit.position + edit.inserted.size(), edit.removed);
+    const LineChange change = changeText(edit.position, edit.position + edit.inserted.size(), edit.removed, true);
     m_marks.followUndo(change, edit.displacedMarks);
 }
 
-LineChange CodeDocument::changeText(int from, int to, const QString& text)
+LineChange CodeDocument::changeText(int from, int to, const QString& text, bool takesBack)
 {
     const int length = m_lines.length();
     if (!m_pending)
@@ -233,7 +233,8 @@ LineChange CodeDocument::changeText(int from, int to, const QString& text)
     m_pending->unchangedHead = std::min(m_pending->unchangedHead, from);
     m_pending->unchangedTail = std::min(m_pending->unchangedTail, length - to);
 
-    const LineChange change = m_lines.replace(from, to, text);
+    LineChange change = m_lines.replace(from, to, text);
+    change.takesBack = takesBack;
     ++m_revision;
     TrackedPositions::poolPairs(m_link);
     for (TrackedPositions* positions : m_link->tracked)

@@ -101,7 +101,7 @@ private:
     };
 
     bool canWalkHistory() const { return m_editable && m_editDepth == 0; }
-    LineChange changeText(int from, int to, const QString& text);
+    LineChange changeText(int from, int to, const QString& text, bool takesBack = false);
     void carryOut(Edit& edit);
     void takeBack(const Edit& edit);
 

@@ -200,6 +200,13 @@ private slots:
                                                },
                                                [&] {
                                                    QCOMPARE(stack(), "ping:8 main:1");
+                                                   // Undo brings the running line back, and the arrow with it.
+                                                   module(0)->gotoLine(9);
+                                                   QTest::keyClick(m_editor->edit(), Qt::Key_Home);
+                                                   QTest::keyClick(m_editor->edit(), Qt::Key_Down, Qt::ShiftModifier);
+                                                   QTest::keyClick(m_editor->edit(), Qt::Key_Delete);
+                                                   QTest::keyClick(m_editor->edit(), Qt::Key_Z, Qt::ControlModifier);
+                                                   QCOMPARE(stack(), "ping:8 main:1");
                                                    status->clearMessage();
                                                    insertLinesAfter(0, {"// three"});
                                                    QCOMPARE(stack(), "ping:9 main:2");

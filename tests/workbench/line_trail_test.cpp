@@ -51,14 +51,7 @@ private slots:
             Follower follower(trail);
             document->addObserver(&follower);
 
-            for (int edit = 0; edit < 15; ++edit) {
-                const RandomEdits::Replacement replacement = random.next(document->characterCount() - 1);
-                KTextCursor cursor(document.get(), replacement.from);
-                cursor.setPosition(replacement.to, QTextCursor::KeepAnchor);
-                cursor.beginEditBlock();
-                cursor.insertText(replacement.text);
-                cursor.endEditBlock();
-
+            const auto compareWithTheBreakPoints = [&] {
                 for (KTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
                     const bool marked = block.breakPointStatus() != BreakPointStatus::None;
                     const std::optional<int> then =
@@ -67,6 +60,32 @@ private slots:
                     if (then)
                         QCOMPARE(trail.lineNow(*then), block.blockNumber());
                 }
+            };
+            const auto followsTheBreakPoints = [&] {
+                compareWithTheBreakPoints();
+                return !QTest::currentTestFailed();
+            };
+
+            for (int edit = 0; edit < 15; ++edit) {
+                // Undo brings a line back with its breakpoint, and redo takes both away again.
+                if (random.below(4) == 0) {
+                    document->undo(nullptr, nullptr);
+                    QVERIFY(followsTheBreakPoints());
+                    if (random.below(2) == 0)
+                        document->redo(nullptr, nullptr);
+                } else {
+                    const RandomEdits::Replacement replacement = random.next(document->characterCount() - 1);
+                    KTextCursor cursor(document.get(), replacement.from);
+                    cursor.setPosition(replacement.to, QTextCursor::KeepAnchor);
+                    cursor.beginEditBlock();
+                    cursor.insertText(replacement.text);
+                    cursor.endEditBlock();
+                }
+                QVERIFY(followsTheBreakPoints());
+            }
+            while (document->isUndoAvailable()) {
+                document->undo(nullptr, nullptr);
+                QVERIFY(followsTheBreakPoints());
             }
             document->removeObserver(&follower);
         }

@@ -196,6 +196,74 @@ function UserForm1_OptionButton1_Click() { console.log("option click"); })"});
         QCOMPARE(output(), "toggle click\nlist click b\nspin 2");
     }
 
+    // The statement that shows the form waits until the user closes it.
+    void aFormShownAtAStopTakesNoInputButItsClose()
+    {
+        EditorFixture editor;
+        Project& project = editor.addProject({R"(function main() { debugger; console.log("went on"); }
+function UserForm1_ListBox1_Click() { console.log("list click " + UserForm1.ListBox1.Value); })"});
+        project.addModule({"UserForm1", ModuleKind::Form, R"(<UserForm Name="UserForm1">
+            <ListBox Name="ListBox1" Left="95250" Top="95250" Width="1428750" Height="952500">
+                <Item Text="a"/><Item Text="b"/><Item Text="c"/></ListBox>
+            </UserForm>)"});
+        const auto output = [&] { return editor.window()->commandWidget()->toPlainText().trimmed(); };
+
+        const StopScript stops(editor.debugger(), {[&] {
+                                   const FormUser user([&](RunningForm* form) {
+                                       clickItem(form, "ListBox1", "b");
+                                       QCoreApplication::processEvents();
+                                       QCOMPARE(form->controlProperty("ListBox1", "Value").toString(), "");
+                                       const QWidget* list = form->findChild<QWidget*>("ListBox1");
+                                       const QPoint centre = list->mapTo(form, list->rect().center());
+                                       QCOMPARE(form->childAt(centre)->cursor().shape(), Qt::WaitCursor);
+                                       QCloseEvent closeButton;
+                                       QSpontaneKeyEvent::setSpontaneous(&closeButton);
+                                       qApp->notify(form, &closeButton);
+                                   });
+                                   editor.window()->enterKeyTrrigerHandler("UserForm1.Show()");
+                                   QVERIFY(!shownForm());
+                                   editor.window()->commandWidget()->clear();
+                                   editor.trigger(cmdRunMacro);
+                               }});
+
+        QVERIFY(editor.debugger().runFunction(project, "main"));
+        QVERIFY(stops.isDone());
+        QCOMPARE(output(), "went on");
+    }
+
+    void aChangeThatAStatementMakesAtAStopRunsItsProcedureWhenTheRunGoesOn()
+    {
+        EditorFixture editor;
+        Project& project = editor.addProject({R"(function ShowForm() { UserForm1.Show(); }
+function UserForm1_ToggleButton1_Click() { debugger; console.log("toggle click"); }
+function UserForm1_Box_Change() { console.log("change " + UserForm1.Box.Text); })"});
+        project.addModule({"UserForm1", ModuleKind::Form, R"(<UserForm Name="UserForm1">
+            <TextEdit Name="Box" Left="95250" Top="95250" Width="1428750" Height="381000"/>
+            <ToggleButton Name="ToggleButton1" Left="1714500" Top="95250" Width="952500" Height="381000"/>
+            </UserForm>)"});
+        const auto output = [&] { return editor.window()->commandWidget()->toPlainText().trimmed(); };
+
+        const FormUser user([&](RunningForm* form) { clickThroughWindow(form, "ToggleButton1"); });
+        const StopScript stops(editor.debugger(), {[&] {
+                                   editor.window()->enterKeyTrrigerHandler("UserForm1.Box.Text = 'x'");
+                                   editor.window()->commandWidget()->clear();
+                                   editor.trigger(cmdRunMacro);
+                               }});
+        QTimer afterTheStop;
+        connect(&afterTheStop, &QTimer::timeout, [&] {
+            RunningForm* form = shownForm();
+            if (!form || !stops.isDone() || !editor.debugger().canStart())
+                return;
+            afterTheStop.stop();
+            form->close();
+        });
+        afterTheStop.start(10);
+
+        QVERIFY(editor.debugger().runFunction(project, "ShowForm"));
+        QVERIFY(stops.isDone());
+        QCOMPARE(output(), "toggle click\nchange x");
+    }
+
     void closingTheDocumentEndsItsRunningForm()
     {
         EditorFixture editor;

@@ -93,7 +93,10 @@ QJsonObject FormRunner::accessProperty(RunningForm& form, const QJsonArray& argu
 void FormRunner::show(FormModule& form)
 {
     QMetaObject::invokeMethod(this, &FormRunner::runWaitingEvents, Qt::QueuedConnection);
-    instanceOf(form).showUntilClosed();
+    RunningForm& instance = instanceOf(form);
+    if (m_debugger.state() == DebugState::Break && !instance.isVisible())
+        instance.setTakesInput(false, true);
+    instance.showUntilClosed();
 }
 
 bool FormRunner::hasActiveForm() const
@@ -120,9 +123,9 @@ void FormRunner::onEvent(const Event& event)
     if (m_assignmentDepth > 0 && m_debugger.canStart())
         return runEvent(event);
 
-    // The user's events run once the widget has finished with the key or the click.
-    if (m_debugger.state() != DebugState::Break)
-        m_waitingEvents.append(event);
+    // The user's events run once the widget has finished with the key or the click, and those of what a statement
+    // changes at a stop run when the stopped run has gone on and returned.
+    m_waitingEvents.append(event);
     QMetaObject::invokeMethod(this, &FormRunner::runWaitingEvents, Qt::QueuedConnection);
 }
 
@@ -153,7 +156,7 @@ void FormRunner::closeForms()
 
 void FormRunner::setFormsTakeInput(bool take)
 {
-    // A form that an evaluation shows at the stop is the user's to close.
+    // One that is hidden at the stop takes no input from when a statement shows it.
     for (const auto& form : m_forms)
         form.second->setTakesInput(take || !form.second->isVisible());
 }

@@ -151,10 +151,12 @@ bool RunningForm::eventFilter(QObject* watched, QEvent* event)
     if (m_inputCover && isPartOfForm(watched)) {
         // A script, and the end of the run, still close the form; only the user's close button is refused.
         const bool closedByUser = watched == this && event->type() == QEvent::Close && event->spontaneous();
-        if (closedByUser || isInput(event)) {
+        if ((closedByUser && !m_userMayClose) || isInput(event)) {
             event->ignore();
             return true;
         }
+        if (watched == this && event->type() == QEvent::Resize)
+            m_inputCover->setGeometry(rect());
     }
 
     const KJsControlData* design = m_clickTargets.value(watched);
@@ -187,8 +189,9 @@ void RunningForm::bringToFront()
     activateWindow();
 }
 
-void RunningForm::setTakesInput(bool takes)
+void RunningForm::setTakesInput(bool takes, bool userMayClose)
 {
+    m_userMayClose = userMayClose;
     if (takes == !m_inputCover)
         return;
     if (takes) {

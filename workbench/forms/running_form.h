@@ -24,8 +24,9 @@ public:
     /// Does nothing to a form that is not shown.
     void bringToFront();
     /// While its run is stopped, no procedure could hear of what the user does to the form, so it takes no input then,
-    /// and a wait cursor over it says so. Scripts still read and change it.
-    void setTakesInput(bool takes);
+    /// and a wait cursor over it says so. Scripts still read and change it. A form that a statement shows at the stop
+    /// stays the user's to close, since the statement waits for that.
+    void setTakesInput(bool takes, bool userMayClose = false);
 
     /// Controls and properties go by the names that scripts use, and the form itself by the empty name; invalid
     /// or false for unknown ones.
@@ -61,4 +62,5 @@ private:
     QHash<const QObject*, const KJsControlData*> m_clickTargets;
     /// Lies over the controls while the form takes no input.
     QWidget* m_inputCover = nullptr;
+    bool m_userMayClose = false;
 };

@@ -7,6 +7,7 @@
 void LineTrail::start(int lineCount)
 {
     m_started = true;
+    m_replaced.clear();
     m_lines.resize(size_t(std::max(lineCount, 1)));
     for (size_t line = 0; line < m_lines.size(); ++line)
         m_lines[line] = {int(line), false};
@@ -14,15 +15,32 @@ void LineTrail::start(int lineCount)
 
 void LineTrail::follow(const KLineChange& change)
 {
-    if (!m_started || change.staysInOneLine())
+    if (!m_started)
         return;
-    const auto touched = std::lower_bound(m_lines.begin(), m_lines.end(), change.first,
-                                          [](const Line& line, int first) { return line.now < first; });
-    for (auto line = touched; line != m_lines.end(); ++line) {
-        const int now = change.follow(line->now);
-        line->gone |= now < 0;
-        line->now = now < 0 ? change.first : now;
+    // Undo of an edit from before the start finds none of its lines here, and puts nothing back.
+    std::vector<ReplacedLine> putBack;
+    if (change.takesBack && !m_replaced.empty()) {
+        putBack = std::move(m_replaced.back());
+        m_replaced.pop_back();
     }
+
+    std::vector<ReplacedLine> replaced;
+    if (!change.staysInOneLine()) {
+        const auto touched = std::lower_bound(m_lines.begin(), m_lines.end(), change.first,
+                                              [](const Line& line, int first) { return line.now < first; });
+        for (auto line = touched; line != m_lines.end(); ++line) {
+            if (line->now <= change.oldLast)
+                replaced.push_back({size_t(line - m_lines.begin()), *line});
+            const int now = change.follow(line->now);
+            line->gone |= now < 0;
+            line->now = now < 0 ? change.first : now;
+        }
+    }
+    // As breakpoints do, the lines of an edit that undo takes back return where they were, gone or not.
+    for (const ReplacedLine& line : putBack)
+        m_lines[line.index] = line.before;
+    if (!change.takesBack)
+        m_replaced.push_back(std::move(replaced));
 }
 
 int LineTrail::lineNow(int lineThen) const

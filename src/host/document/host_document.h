@@ -30,6 +30,8 @@ struct ORV_API KLineChange
     /// Whether the old first line lives on as the new first line, and the old last line as the new last line.
     bool firstSurvives = true;
     bool lastSurvives = false;
+    /// Undo takes back one edit at a time, the last one first, and puts back the lines that the edit took away.
+    bool takesBack = false;
 
     bool staysInOneLine() const { return oldLast == first && newLast == first; }
     /// The number that an old line has now, as breakpoints and bookmarks follow their lines; -1 when it has gone.
