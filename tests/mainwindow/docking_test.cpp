@@ -186,6 +186,34 @@ private slots:
         QTest::newRow("torn out") << "command" << QSize();
     }
 
+    // A dropped tab's window has the corner of its inside where the cursor let it go, whichever window took the drop:
+    // the main window's own frame must not shift it.
+    void aDroppedTabStandsWhereItWasDropped_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("on a tab window") << "tab window";
+        QTest::newRow("on the main window") << "main window";
+    }
+
+    void aDroppedTabStandsWhereItWasDropped()
+    {
+        QFETCH(QString, target);
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 2);
+        KOrvSubWindowDropData data;
+        data.subWindow = subs[1];
+        data.source = subs[1]->tabWindow();
+        data.areaSize = {200, 150}; // small enough to stand wholly on the screen there
+        QWidget* onto = target == "tab window" ? static_cast<QWidget*>(data.source) : editor.window();
+        const QPoint point = pointIn(onto, {0.5, 0.5});
+        QCursor::setPos(onto->mapToGlobal(point));
+        QVERIFY(drop(data, onto, point));
+
+        QWidget* individual = subs[1]->window();
+        QVERIFY(individual != editor.window());
+        QCOMPARE(individual->geometry().topLeft(), onto->mapToGlobal(point));
+    }
+
     void aNewWindowStandsWhollyOnTheScreen()
     {
         QFETCH(QString, way);
