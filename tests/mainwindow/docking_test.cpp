@@ -1,5 +1,7 @@
 #include "area_helpers.h"
 #include "editor/code_edit.h"
+#include "framework/commands/command_manager.h"
+#include "framework/settings/find_replace_manager.h"
 #include "mainwindow/areas/drop_data.h"
 #include "mainwindow/areas/guide_widget.h"
 #include "mainwindow/areas/mask_widget.h"
@@ -345,6 +347,26 @@ private slots:
         const int match = editor.edit()->textCursor().selectionStart();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
         QCOMPARE(editor.edit()->textCursor().selectionStart(), match + 2);
+    }
+
+    // The user reads and types where the match is, so its window comes to the front of the main window.
+    void aMatchInAnIndividualWindowBringsItToTheFront()
+    {
+        EditorFixture editor;
+        editor.window()->cmdMgr()->findReplaceMgr()->setFindRangeType(KxOrvFindReplaceMgr::CurrentProject);
+        CodeModule* here = editor.addModule("alpha");
+        CodeModule* there = editor.addModule("beta");
+        KxOrvMdiAreaDialog* individual = tearOut(editor.window()->findSubWindow(there->face()->window()));
+        QVERIFY(individual);
+        here->face()->window()->setVisible(true);
+        KxOrvMainWindow::bringToFront(editor.window());
+        QVERIFY(QTest::qWaitForWindowActive(editor.window()));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "beta");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(there->window()->cursor()->selectedText(), "beta");
+        QVERIFY(QTest::qWaitForWindowActive(individual));
     }
 
     // The object and event bar of an individual window keeps its plain keys, as the main window's bar does, while

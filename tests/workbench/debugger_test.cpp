@@ -7,6 +7,7 @@
 #include "host/document/default_callback.h"
 #include "host/document/text_block.h"
 #include "host/document/text_cursor.h"
+#include "mainwindow/areas/sub_window.h"
 #include "toolwindows/debug/stack_widget.h"
 #include "toolwindows/immediate/command_widget.h"
 
@@ -418,6 +419,26 @@ private slots:
         QCOMPARE(m_project->compile(), E_FAIL);
         QVERIFY(box.lastText().contains("disallowed outside the function"));
         QCOMPARE(box.count(), 2);
+    }
+
+    void aStopInAnIndividualWindowBringsItToTheFront()
+    {
+        open({"function main() { f(); }", "function f() {\n\tdebugger;\n}"});
+        module(1)->window()->setVisible(true);
+        QVERIFY(m_editor->trigger(cmdTabCreateIndividualWindow));
+        QWidget* individual = m_editor->window()->findSubWindow(module(1)->window())->window();
+        QVERIFY(individual != m_editor->window());
+        module(0)->window()->setVisible(true);
+        KxOrvMainWindow::bringToFront(m_editor->window());
+        QVERIFY(QTest::qWaitForWindowActive(m_editor->window()));
+
+        bool inFront = false;
+        const StopScript stops(debugger(), {[&] {
+                                   inFront = QTest::qWaitForWindowActive(individual);
+                                   resume();
+                               }});
+        QVERIFY(run());
+        QVERIFY(inFront);
     }
 
     void boxesAnswerTheMacro()
