@@ -1,9 +1,11 @@
 // KxApplication's standard dialogs. They live on the heap, as their parent may be destroyed while they wait.
 #include "host/shell/application.h"
+#include "host/shell/fitted_text.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QStyleOptionTitleBar>
@@ -74,6 +76,44 @@ int widthForTitle(const QWidget* box)
     return option.rect.width() - label.width() + title.horizontalAdvance(option.text + QLatin1String(kTitleSpare));
 }
 
+// Qt's box breaks a text wider than it anywhere, even inside words, while it sizes itself, and then its label forgets
+// that and cuts a long word at the box's edge. This box breaks words only where they have no space to break at, and
+// is as tall as that takes.
+class MessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // The base sizes the box again at each layout request.
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            fitText();
+        return handled;
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        fitText();
+    }
+
+private:
+    void fitText()
+    {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!label || !label->wordWrap())
+            return;
+        KDrawHelpFunc::breakWordsToFit(label);
+        // The base then sizes the box for it at the layout request that this posts.
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->minimumHeight())
+            label->setMinimumHeight(needed);
+    }
+};
+
 // Answers Rejected for a dialog that was destroyed meanwhile, as QDialog::exec does.
 int runModal(KxApplication* application, QDialog* dialog)
 {
@@ -87,7 +127,7 @@ int runModal(KxApplication* application, QDialog* dialog)
 int KxApplication::messageBox(const QString& text, const QString& title, int flags, QWidget* parent)
 {
     const QString caption = title.isEmpty() ? applicationDisplayName() : title;
-    const QPointer<QMessageBox> box = new QMessageBox(iconOf(flags), caption, QString(), buttonsOf(flags), parent);
+    const QPointer<QMessageBox> box = new MessageBox(iconOf(flags), caption, QString(), buttonsOf(flags), parent);
     box->setTextFormat(Qt::PlainText);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->setText(text);

@@ -3,7 +3,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QSize>
+#include <QTextDocument>
 
 namespace {
 
@@ -36,6 +38,21 @@ int shownWidth(const QWidget* widget)
     const auto* view = qobject_cast<const QAbstractItemView*>(widget);
     return view ? view->viewport()->width() : widget ? widget->width() : QWIDGETSIZE_MAX;
 }
+
+// A label lays its text out again whenever its text, font or margins change, and then breaks words at spaces only;
+// this sets its way of breaking again before each paint.
+class WordBreaker : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            KDrawHelpFunc::breakWordsToFit(static_cast<QLabel*>(watched));
+        return false;
+    }
+};
 
 } // namespace
 
@@ -78,4 +95,23 @@ void KFittedItemDelegate::initStyleOption(QStyleOptionViewItem* option, const QM
     const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option->widget) + 1;
     option->text = KDrawHelpFunc::elidedLine(option->text, option->fontMetrics, width - 2 * margin);
+}
+
+void KDrawHelpFunc::breakWordsToFit(QLabel* label)
+{
+    constexpr char kBreaksWords[] = "lumshellBreaksWords";
+    if (!label->property(kBreaksWords).toBool()) {
+        label->setProperty(kBreaksWords, true);
+        // Only a selectable label keeps a document, whose way of breaking can be chosen.
+        label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByMouse);
+        label->installEventFilter(new WordBreaker(label));
+    }
+    // Asking for a height lays out what changed first, which would undo the option set below.
+    label->heightForWidth(label->width());
+    QTextDocument* document = label->findChild<QTextDocument*>();
+    if (!document || document->defaultTextOption().wrapMode() == QTextOption::WrapAtWordBoundaryOrAnywhere)
+        return;
+    QTextOption option = document->defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    document->setDefaultTextOption(option);
 }

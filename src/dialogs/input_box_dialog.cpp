@@ -6,6 +6,7 @@
 #include "host/notify.h"
 #include "host/runtime/system.h"
 #include "host/shell/application.h"
+#include "host/shell/fitted_text.h"
 #include "host/shell/main_window.h"
 
 #include <QBoxLayout>
@@ -57,7 +58,9 @@ KxOrvInputBoxDialog::KxOrvInputBoxDialog(QWidget* parent)
 int KxOrvInputBoxDialog::run(void* argument)
 {
     m_request = static_cast<const vloInputRequest*>(static_cast<const vloNotify*>(argument));
+    ensurePolished();
     m_promptLabel->setText(m_request->prompt());
+    KDrawHelpFunc::breakWordsToFit(m_promptLabel);
     setWindowTitle(plainWindowTitle(m_request->title().isEmpty() ? hostCaption() : m_request->title()));
     m_inputEdit->setText(m_request->defaultText());
     m_inputEdit->selectAll();

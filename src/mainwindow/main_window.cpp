@@ -477,7 +477,7 @@ void KxOrvMainWindow::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    KxOrvMdiAreaDialog::tearOutOnScreen(data->subWindow, data->areaSize, event->pos() + pos());
+    KxOrvMdiAreaDialog::tearOutOnScreen(data->subWindow, data->areaSize, mapToGlobal(event->pos()));
     event->setDropAction(Qt::MoveAction);
     event->accept();
 }

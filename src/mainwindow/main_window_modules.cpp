@@ -216,6 +216,10 @@ void KxOrvMainWindow::showModuleWindow(IKOrvModuleWindow* window)
     activateAreaOf(sub);
     m_currentArea->showSubWindow(sub);
     updateSubWindowTitles(window->module());
+    // The content has the focus now, which reaches the user only in the active window: a stop or a find match in an
+    // individual window would otherwise stay behind the main window. Its windows stay hidden while it is.
+    if (isVisible() && sub->area() && sub->area()->isIndividual())
+        bringToFront(sub->window());
 }
 
 void KxOrvMainWindow::hideModuleWindow(IKOrvModuleWindow* window)

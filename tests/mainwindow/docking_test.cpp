@@ -1,5 +1,7 @@
 #include "area_helpers.h"
 #include "editor/code_edit.h"
+#include "framework/commands/command_manager.h"
+#include "framework/settings/find_replace_manager.h"
 #include "mainwindow/areas/drop_data.h"
 #include "mainwindow/areas/guide_widget.h"
 #include "mainwindow/areas/mask_widget.h"
@@ -186,6 +188,34 @@ private slots:
         QTest::newRow("torn out") << "command" << QSize();
     }
 
+    // A dropped tab's window has the corner of its inside where the cursor let it go, whichever window took the drop:
+    // the main window's own frame must not shift it.
+    void aDroppedTabStandsWhereItWasDropped_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("on a tab window") << "tab window";
+        QTest::newRow("on the main window") << "main window";
+    }
+
+    void aDroppedTabStandsWhereItWasDropped()
+    {
+        QFETCH(QString, target);
+        EditorFixture editor;
+        const auto subs = openTabs(editor, 2);
+        KOrvSubWindowDropData data;
+        data.subWindow = subs[1];
+        data.source = subs[1]->tabWindow();
+        data.areaSize = {200, 150}; // small enough to stand wholly on the screen there
+        QWidget* onto = target == "tab window" ? static_cast<QWidget*>(data.source) : editor.window();
+        const QPoint point = pointIn(onto, {0.5, 0.5});
+        QCursor::setPos(onto->mapToGlobal(point));
+        QVERIFY(drop(data, onto, point));
+
+        QWidget* individual = subs[1]->window();
+        QVERIFY(individual != editor.window());
+        QCOMPARE(individual->geometry().topLeft(), onto->mapToGlobal(point));
+    }
+
     void aNewWindowStandsWhollyOnTheScreen()
     {
         QFETCH(QString, way);
@@ -317,6 +347,26 @@ private slots:
         const int match = editor.edit()->textCursor().selectionStart();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
         QCOMPARE(editor.edit()->textCursor().selectionStart(), match + 2);
+    }
+
+    // The user reads and types where the match is, so its window comes to the front of the main window.
+    void aMatchInAnIndividualWindowBringsItToTheFront()
+    {
+        EditorFixture editor;
+        editor.window()->cmdMgr()->findReplaceMgr()->setFindRangeType(KxOrvFindReplaceMgr::CurrentProject);
+        CodeModule* here = editor.addModule("alpha");
+        CodeModule* there = editor.addModule("beta");
+        KxOrvMdiAreaDialog* individual = tearOut(editor.window()->findSubWindow(there->face()->window()));
+        QVERIFY(individual);
+        here->face()->window()->setVisible(true);
+        KxOrvMainWindow::bringToFront(editor.window());
+        QVERIFY(QTest::qWaitForWindowActive(editor.window()));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "beta");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(there->window()->cursor()->selectedText(), "beta");
+        QVERIFY(QTest::qWaitForWindowActive(individual));
     }
 
     // The object and event bar of an individual window keeps its plain keys, as the main window's bar does, while

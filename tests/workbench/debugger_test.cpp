@@ -7,14 +7,18 @@
 #include "host/document/default_callback.h"
 #include "host/document/text_block.h"
 #include "host/document/text_cursor.h"
+#include "mainwindow/areas/sub_window.h"
 #include "toolwindows/debug/stack_widget.h"
 #include "toolwindows/immediate/command_widget.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QStyleOptionTitleBar>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QtMath>
 
 #include <json/value.h>
 
@@ -424,6 +428,26 @@ private slots:
         QCOMPARE(box.count(), 2);
     }
 
+    void aStopInAnIndividualWindowBringsItToTheFront()
+    {
+        open({"function main() { f(); }", "function f() {\n\tdebugger;\n}"});
+        module(1)->window()->setVisible(true);
+        QVERIFY(m_editor->trigger(cmdTabCreateIndividualWindow));
+        QWidget* individual = m_editor->window()->findSubWindow(module(1)->window())->window();
+        QVERIFY(individual != m_editor->window());
+        module(0)->window()->setVisible(true);
+        KxOrvMainWindow::bringToFront(m_editor->window());
+        QVERIFY(QTest::qWaitForWindowActive(m_editor->window()));
+
+        bool inFront = false;
+        const StopScript stops(debugger(), {[&] {
+                                   inFront = QTest::qWaitForWindowActive(individual);
+                                   resume();
+                               }});
+        QVERIFY(run());
+        QVERIFY(inFront);
+    }
+
     void boxesAnswerTheMacro()
     {
         open({""});
@@ -448,6 +472,9 @@ private slots:
         QTest::newRow("confirm") << "confirm('Hi')";
         QTest::newRow("prompt") << "prompt('Hi')";
         QTest::newRow("a long text") << QString("alert('%1')").arg(QString("Total 1132.50 ").repeated(40));
+        QTest::newRow("a long word") << "alert('x'.repeat(400))";
+        QTest::newRow("a long word to confirm") << "confirm('Delete ' + 'x'.repeat(400) + '?')";
+        QTest::newRow("a long word to prompt") << "prompt('y'.repeat(400))";
     }
 
     void boxesHoldTheirTitleAndText()
@@ -467,8 +494,13 @@ private slots:
             const QFontMetrics titleFont(QApplication::font("QMdiSubWindowTitleBar"));
             if (room.width() < titleFont.horizontalAdvance(shown->windowTitle()))
                 cut.append(shown->windowTitle());
-            for (const QLabel* label : shown->findChildren<QLabel*>()) {
+            for (QLabel* label : shown->findChildren<QLabel*>()) {
+                label->repaint(); // lays the text out as it shows
+                // No line of a wrapped label, not even one long word, may be wider than the label.
+                const auto* laidOut = label->findChild<QTextDocument*>();
+                const int widest = laidOut ? qCeil(laidOut->idealWidth()) : label->minimumSizeHint().width();
                 const bool whole = label->wordWrap() ? label->height() >= label->heightForWidth(label->width())
+                                                           && label->contentsRect().width() >= widest
                                                      : label->width() >= label->sizeHint().width();
                 if (!whole)
                     cut.append(label->text());
@@ -478,6 +510,23 @@ private slots:
         enter(line);
         QCOMPARE(box.count(), 1);
         QCOMPARE(cut, QStringList());
+    }
+
+    // A long word shows broken over lines, and still the user copies it whole.
+    void aBoxCopiesTheMacroTextWhole()
+    {
+        open({""});
+        QString copied;
+        const ModalResponder box([&](QWidget* shown) {
+            auto* label = shown->findChild<QLabel*>("qt_msgbox_label");
+            QTest::mouseDClick(label, Qt::LeftButton, {}, label->contentsRect().topLeft() + QPoint(20, 5));
+            QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+            copied = QGuiApplication::clipboard()->text();
+            ModalResponder::click(shown, QDialogButtonBox::Ok);
+        });
+        enter("alert('x'.repeat(400))");
+        QCOMPARE(box.count(), 1);
+        QCOMPARE(copied, QString(400, u'x'));
     }
 
     void endlessBoxesCanBeEnded()

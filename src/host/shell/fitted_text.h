@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 
 class QFontMetrics;
+class QLabel;
 class QSize;
 
 namespace KDrawHelpFunc {
@@ -17,6 +18,11 @@ LUMSHELL_API QString elidedLine(const QString& text, const QFontMetrics& metrics
 
 // As much of the text as lines wrapped within the box can show, with "…" after it when more follows.
 LUMSHELL_API QString fittingText(const QString& text, const QFontMetrics& metrics, const QSize& box);
+
+// Lets a word-wrapped label break a word that is wider than the label where the word has no space to break at, so
+// that none of it is cut at the label's edge. The label keeps its text as given, for whoever copies it, and becomes
+// selectable by mouse. Call it again after the label's text changes, before its size is asked.
+LUMSHELL_API void breakWordsToFit(QLabel* label);
 
 } // namespace KDrawHelpFunc
 
