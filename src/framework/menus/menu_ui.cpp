@@ -11,8 +11,6 @@
 #include <QKeyEvent>
 #include <QPixmap>
 
-#include <algorithm>
-
 namespace {
 
 /// These entries line up with neighbours that have an icon.
@@ -104,10 +102,8 @@ void KxOrvMenuUi::addSubMenu(KxOrvMenuUi* subMenu)
 bool KxOrvMenuUi::popupUnlessEmpty(const QPoint& globalPos)
 {
     OnShow();
-    const QList<QAction*> entries = actions();
-    const bool empty = std::none_of(entries.begin(), entries.end(),
-                                    [](const QAction* entry) { return entry->isVisible() && !entry->isSeparator(); });
-    if (empty)
+    // Separators alone leave a menu empty.
+    if (isEmpty())
         return false;
     popup(globalPos);
     return true;
