@@ -15,7 +15,9 @@ void LineTrail::start(int lineCount)
 
 void LineTrail::follow(const KLineChange& change)
 {
-    if (!m_started)
+    // A change within one line moves no line, nor does the undo that takes it back, which stays in one line too: typing
+    // costs nothing here.
+    if (!m_started || change.staysInOneLine())
         return;
     // Undo of an edit from before the start finds none of its lines here, and puts nothing back.
     std::vector<ReplacedLine> putBack;
@@ -25,16 +27,14 @@ void LineTrail::follow(const KLineChange& change)
     }
 
     std::vector<ReplacedLine> replaced;
-    if (!change.staysInOneLine()) {
-        const auto touched = std::lower_bound(m_lines.begin(), m_lines.end(), change.first,
-                                              [](const Line& line, int first) { return line.now < first; });
-        for (auto line = touched; line != m_lines.end(); ++line) {
-            if (line->now <= change.oldLast)
-                replaced.push_back({size_t(line - m_lines.begin()), *line});
-            const int now = change.follow(line->now);
-            line->gone |= now < 0;
-            line->now = now < 0 ? change.first : now;
-        }
+    const auto touched = std::lower_bound(m_lines.begin(), m_lines.end(), change.first,
+                                          [](const Line& line, int first) { return line.now < first; });
+    for (auto line = touched; line != m_lines.end(); ++line) {
+        if (line->now <= change.oldLast)
+            replaced.push_back({size_t(line - m_lines.begin()), *line});
+        const int now = change.follow(line->now);
+        line->gone |= now < 0;
+        line->now = now < 0 ? change.first : now;
     }
     // As breakpoints do, the lines of an edit that undo takes back return where they were, gone or not.
     for (const ReplacedLine& line : putBack)

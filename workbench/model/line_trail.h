@@ -37,6 +37,6 @@ private:
     bool m_started = false;
     /// In the order of the lines at the start, which their lines now keep.
     std::vector<Line> m_lines;
-    /// Of each edit since the start that undo may still take back, the last one last.
+    /// Of each edit across lines since the start that undo may still take back, the last one last.
     std::vector<std::vector<ReplacedLine>> m_replaced;
 };
